@@ -1,0 +1,20 @@
+// The deck: building, drawing and dealing, ranking under a trump suit,
+// sorting; and the card pictures on the table.
+#pragma once
+
+void initializecards();
+signed char getcard();
+void dealcards(signed char dealer);
+void setcardvalue(signed char trumpsuit);
+signed char getleftbower(signed char trumpsuit);
+void sortcardsdecending(signed char* cardarray, int numcards);
+void sortcardsacending(signed char* cardarray, int numcards);
+int counttrumpcards(signed char* cardarray, signed char numcards);
+
+// A draw of k outcomes from the program's generator: (r * k) / 32768.
+int randomchoice(int k);
+
+void printcard(int x, int y, signed char cardnum);
+void printfacedowncard(int x1, int y1, signed char direction, int cnum);
+void removecards(signed char playernumber);
+void sorthumancards(signed char* cardarray, signed char numcards);

@@ -1,0 +1,86 @@
+// The shared records of the game: the deck, the four seats, the hand in
+// progress, the two teams' counts, the settings and the option flags.
+//
+// Every 8-bit field is a signed char; -1 means "none" for a seat, a suit or a
+// card slot. Text fields are signed char arrays too; use text() to hand them
+// to the string functions.
+#pragma once
+
+struct CARDDATA {
+    signed char value;       // rank under the current trump, 0..12 (-1 for card 24)
+    signed char suit;        // 0 hearts, 1 diamonds, 2 clubs, 3 spades
+    signed char name;        // '9', '1' (the ten), 'J', 'Q', 'K', 'A'
+    signed char hasbeendelt; // 1 once drawn in this deal
+};
+
+struct PLAYERDATA {
+    signed char name[11];
+    signed char card[6];
+    signed char totalcards;
+    signed char isingame;
+    signed char isalone;
+};
+
+struct CARDHISTORY {
+    signed char card[20];
+    signed char player[20];
+    signed char index;
+};
+
+struct CARDPILE {
+    signed char card[4];
+    signed char player[4];
+    signed char index;
+};
+
+struct GAMEDATA {
+    signed char trumpsuit;
+    signed char whomadetrump;
+    signed char whohascardturnedup;
+    signed char loaner;
+    CARDHISTORY cardsplayed;
+    CARDPILE cardpile;
+};
+
+struct SCOREINFO {
+    signed char tricks;
+    signed char points;
+};
+
+struct CONFIGDATA {
+    signed char backcolor;
+    signed char forecolor;
+    signed char bordercolor;
+    signed char windbackcolor;
+    signed char windforecolor;
+    signed char windhlitcolor;
+    signed char buttoncolor;
+    signed char speed;
+    signed char lastplayername[11];
+};
+
+extern CARDDATA card[25];
+extern PLAYERDATA player[4];
+extern GAMEDATA gamedata;
+extern SCOREINFO score[2];
+extern CONFIGDATA config;
+extern signed char cardturnedup;
+
+// Option and state flags (defined with the entry module).
+extern signed char maxpoints;
+extern signed char sound_ok;
+extern signed char sortok;
+extern signed char skipok;
+extern signed char debug;
+extern signed char passbest;
+extern signed char mouseok;
+extern signed char inbios;
+
+// Resets: a new hand (eugame), a new deal and a new game (euplayer).
+void initializegamedata();
+void resetplayerdata();
+void resetscore();
+int findpartner(int playernumber);
+
+inline char* text(signed char* s) { return reinterpret_cast<char*>(s); }
+inline const char* text(const signed char* s) { return reinterpret_cast<const char*>(s); }

@@ -1,0 +1,4 @@
+// The five sound effects on the speaker.
+#pragma once
+
+void soundeffect(signed char type);

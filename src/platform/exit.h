@@ -1,0 +1,9 @@
+// The one way out of the process: the terminal restored, the speaker
+// stopped, then the process ends. Tests replace the final step.
+#pragma once
+
+[[noreturn]] void machine_exit(int status);
+
+// The handler must not return (tests throw from it).
+using exit_handler = void (*)(int status);
+void machine_set_exit_handler(exit_handler handler);

@@ -1,0 +1,39 @@
+// Turns the bytes a terminal sends into console keys and mouse reports: plain
+// characters, escape sequences for the arrows, function and editing keys,
+// Alt+Space (Esc, Space, or U+00A0), Ctrl+Space (byte 0), X10 and SGR mouse
+// reports. A lone Esc is delivered once escape_timeout_ns has passed with
+// nothing after it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+
+struct InputEvent {
+    enum Kind { character, extended, mouse } kind;
+    unsigned char code; // character byte or scan code
+    int shift;          // shift_ctrl / shift_alt for characters
+    int column, row;    // mouse: 1-based cell
+    int button;         // mouse: mouse_left, mouse_right, mouse_middle
+    bool pressed;       // mouse: press or release
+};
+
+class InputDecoder {
+  public:
+    static constexpr std::int64_t escape_timeout_ns = 25'000'000;
+
+    void feed(const unsigned char* bytes, std::size_t count, std::int64_t now_ns);
+    // Completes a lone Esc (or another unfinished sequence) that has waited
+    // long enough.
+    void expire(std::int64_t now_ns);
+    // When expire() should next be called; -1 when nothing waits.
+    std::int64_t deadline_ns() const;
+    bool next(InputEvent& event);
+
+  private:
+    void decode(bool final);
+    std::deque<unsigned char> pending_;
+    std::deque<InputEvent> events_;
+    std::int64_t pending_since_ns_ = -1;
+    int buttons_down_ = 0;
+};

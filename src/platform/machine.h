@@ -1,0 +1,55 @@
+// The machine the game runs on: the interrupt vector table, the timer tick,
+// the one wait that every delay and every poll goes through, and the clock.
+//
+// The tick runs cooperatively: whenever the program waits, the machine
+// presents the screen, sleeps until the next tick is due or input arrives,
+// and then calls whatever handler stands on vector 08h for each due tick. A
+// handler that waits itself runs nested ticks the same way.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+using interrupt_handler = void (*)();
+
+constexpr int timer_vector = 0x08;
+constexpr int printscreen_vector = 0x05;
+constexpr int ctrlc_vector = 0x23;
+constexpr int ctrlbreak_vector = 0x1B;
+
+interrupt_handler getvect(int number);
+void setvect(int number, interrupt_handler handler);
+
+// One wait: present the screen, sleep until the next tick or input, run the
+// ticks that are due.
+void machine_idle();
+// The millisecond delay; ticks keep running inside it.
+void delay(unsigned milliseconds);
+// Monotonic time in nanoseconds since the machine started (real or virtual).
+std::int64_t machine_clock_ns();
+// Ticks counted by the platform's own clock handler (the first on 08h).
+unsigned long bios_tick_count();
+// The tick period of the PC timer: 65536 / 1193182 s.
+constexpr std::int64_t tick_numerator_ns = 65536LL * 1000000000LL;
+constexpr std::int64_t tick_denominator = 1193182;
+
+// The DOS busy flag: this machine's services never re-enter, so it stays 0.
+const signed char* dos_busy_flag();
+
+// How the machine meets the world. The terminal and the headless machine
+// each provide one; machine_start() installs it.
+struct MachineBackend {
+    std::int64_t (*now_ns)();
+    // Sleep until deadline_ns or until input arrives, then take the input in.
+    void (*wait_until)(std::int64_t deadline_ns);
+    // Take in whatever input has already arrived, without sleeping.
+    void (*poll_input)();
+    // Show the console if it changed.
+    void (*present)();
+};
+void machine_start(const MachineBackend& backend);
+bool machine_running();
+// Takes in input that has already arrived (console status calls use it).
+void machine_poll_input();
+// Back to no backend and power-on state (vectors, clock, console); for tests.
+void machine_reset();

@@ -1,0 +1,23 @@
+// The PC speaker: a square wave of a given frequency, or silence. The sound
+// device back end feeds ALSA from a writer thread; the recording back end
+// logs every change with the machine clock for tests.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+void sound(unsigned frequency);
+void nosound();
+
+// The default ALSA device, or the one named by EUCHRE_AUDIO_DEVICE. Without a
+// device the speaker stays silent and says nothing.
+void speaker_start_device();
+void speaker_start_recorder();
+void speaker_stop();
+
+struct SpeakerStep {
+    std::int64_t at_ns; // machine clock
+    unsigned frequency; // 0: silent
+};
+const std::vector<SpeakerStep>& speaker_recording();
+void speaker_clear_recording();

@@ -1,0 +1,15 @@
+// Trick play and scoring, the dealer's pick-up, going alone, unbeatable
+// hands, and the hand value.
+#pragma once
+
+#include <cstdint>
+
+void pickcardup(signed char dealer);
+void playcard(signed char person, signed char cardnum);
+void gethighcard(signed char* highcard, signed char* person);
+signed char whotooktrick();
+void whogetspoints();
+void getpartnersbest(signed char partner, signed char person);
+signed char laydownhand();
+std::int32_t gethandvalue(signed char* cardarray);
+std::int32_t power(std::int32_t num, std::int32_t exponent);

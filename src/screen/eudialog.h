@@ -1,0 +1,27 @@
+// The one modal dialog: a question with buttons, or a card chosen from the
+// human's hand. The mouse hot function works on the same record.
+#pragma once
+
+#include <cstdint>
+
+struct DIALOG {
+    const char* text_line_one;
+    const char* text_line_two;
+    signed char numbuttons;
+    const char* buttontext[6];
+    std::int16_t hotkey[6];
+    signed char dialogactive;
+    std::int16_t buttonlocation[6][4]; // left, top, right, bottom, inclusive
+    signed char currentbutton;
+    signed char previousbutton;
+    signed char selectionmade;
+    signed char boxtype;
+};
+
+extern DIALOG dialog;
+
+void opendialogbox(signed char boxtype);
+void displaybutton(signed char buttonnumber, int type);
+void displayselectarrow(int number, signed char arrowstatus);
+signed char gethumandiscard(const char* text_line_one, const char* text_line_two,
+                            signed char renegecheck);

@@ -1,0 +1,20 @@
+// Wrappers over the text console: each raises inbios while it works, and the
+// ones that write the screen hide the mouse pointer meanwhile. color_ also
+// remembers the colours it set.
+#pragma once
+
+extern signed char f_color;
+extern signed char b_color;
+extern signed char bd_color;
+
+void gotoxy_(int x, int y);
+void clrscr_();
+void cputs_(const char* text);
+void color_(int fcolor, int bcolor, int borcolor);
+signed char getforecolor();
+signed char getbackcolor();
+signed char getborcolor();
+signed char wherex_();
+signed char wherey_();
+int gettext_(int l, int t, int r, int b, void* dest);
+int puttext_(int l, int t, int r, int b, const void* src);
