@@ -9,9 +9,19 @@ struct MOUSESTATUS {
     int vertposition;
 };
 
+// 1 once the driver answered the reset.
+extern signed char mouseinstalled;
+
 void ismouseinstalled();
 void mouseon();
 void mouseoff();
 void positionmouse(int x, int y);
 void getmouseposition(MOUSESTATUS* mouse);
 void mousehotfunction();
+
+// After a reading with a button down: reads again 100 ms later, keeping a
+// button that was down at the first reading, so that a second button
+// pressed meanwhile makes a chord.
+void readmouseclick(MOUSESTATUS* mouse);
+// Returns once both buttons are up.
+void waitformouserelease();

@@ -12,3 +12,5 @@ void headless_start(const HeadlessOptions& options = {});
 // or a monkey types keys and reports mouse buttons from here.
 void headless_on_wait(std::function<void()> hook);
 void headless_stop();
+// True between headless_start and headless_stop.
+bool headless_running();

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 struct InputEvent {
     enum Kind { character, extended, mouse } kind;
@@ -32,7 +33,11 @@ class InputDecoder {
 
   private:
     void decode(bool final);
-    std::deque<unsigned char> pending_;
+    void press(int column, int row, int button);
+    // Button 0: every button that is down (the X10 release names none).
+    void release(int column, int row, int button);
+    void push_mouse(int column, int row, int button, bool pressed);
+    std::vector<unsigned char> pending_;
     std::deque<InputEvent> events_;
     std::int64_t pending_since_ns_ = -1;
     int buttons_down_ = 0;

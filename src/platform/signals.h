@@ -3,6 +3,8 @@
 // signal's default action.
 #pragma once
 
+#include <csignal>
+
 void signals_install();
 // Set once SIGTERM or SIGHUP arrived (or the terminal went away).
 bool signals_termination_requested();
@@ -11,3 +13,12 @@ void signals_request_termination();
 int signals_wake_fd();
 // Bytes written to the terminal by the crash handler before it re-raises.
 void signals_set_emergency_reset(const char* bytes, int length);
+// The crash handler also puts back the settings standard input has now
+// (call before curses changes them).
+void signals_save_terminal_settings();
+// True once after each change of the window size (SIGWINCH).
+bool signals_take_resize();
+
+// The flags the handlers set; tests put them back to 0.
+extern volatile std::sig_atomic_t termination_signalled;
+extern volatile std::sig_atomic_t resize_signalled;

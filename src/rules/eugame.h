@@ -4,3 +4,6 @@
 void letthegamebegin();
 void decideonturnedupcard(signed char dealer);
 void decideonothertrumps(signed char dealer);
+
+// The seat after seat going clockwise round the table: 0 after 3.
+signed char nextseat(signed char seat);

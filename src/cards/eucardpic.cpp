@@ -1,0 +1,85 @@
+#include "cards/eucard.h"
+#include "cards/euchre.h"
+#include "screen/eumlib.h"
+#include "screen/eutext.h"
+#include "screen/euwindow.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int red = 4;
+constexpr int black = 0;
+constexpr int lightgrey = 7;
+constexpr int green = 2;
+constexpr int lightgreen = 10;
+constexpr char backfill = static_cast<char>(0xB1);
+
+// During a hand the left bower carries the trump suit; a picture always
+// shows the suit printed on the card, which its number gives.
+int printedsuit(signed char cardnum) {
+    return cardnum / 6;
+}
+
+char suitsymbol(signed char cardnum) {
+    return static_cast<char>(printedsuit(cardnum) + 3);
+}
+
+struct AREA {
+    int x1, y1, x2, y2;
+};
+
+// The hands of seats 0 to 3, then the centre (trick and turned-up card).
+constexpr AREA tableareas[5] = {
+    {1, 7, 16, 20}, {27, 2, 60, 8}, {66, 7, 81, 20}, {27, 18, 60, 24}, {28, 10, 60, 16}};
+
+} // namespace
+
+void printcard(int x, int y, signed char cardnum) {
+    signed char keptcolor = config.forecolor;
+    config.forecolor = static_cast<signed char>(printedsuit(cardnum) < 2 ? red : black);
+    makebox(x, y, x + 11, y + 6, config.forecolor, lightgrey, 0);
+    color_(config.forecolor, lightgrey, -1);
+
+    // The ten is named '1' and shown as "10".
+    char rank[3] = {static_cast<char>(card[cardnum].name), 0, 0};
+    if (rank[0] == '1') {
+        rank[1] = '0';
+    }
+    char symbol = suitsymbol(cardnum);
+    print(x + 1, y + 1, "%s", rank);
+    print(x + 1, y + 2, "%c", symbol);
+    print(x + 5, y + 3, "%c", symbol);
+    print(x + 9, y + 4, "%c", symbol);
+    print(x + 10 - static_cast<int>(std::strlen(rank)), y + 5, "%s", rank);
+    config.forecolor = keptcolor;
+}
+
+void printfacedowncard(int x1, int y1, signed char direction, int cnum) {
+    int x2 = direction == 1 ? x1 + 12 : x1 + 15;
+    int y2 = direction == 1 ? y1 + 6 : y1 + 5;
+    char fill[16] = {};
+    std::memset(fill, backfill, static_cast<size_t>(x2 - x1 - 2));
+
+    // The frame takes the table's print colour; only the fill is light green.
+    makebox(x1, y1, x2, y2, lightgreen, green, 0);
+    signed char keptcolor = config.forecolor;
+    config.forecolor = lightgreen;
+    color_(lightgreen, green, -1);
+    for (int row = y1 + 1; row < y2; row++) {
+        print(x1 + 1, row, "%s", fill);
+    }
+    if (debug == 1 && cnum >= 0 && cnum < 24) {
+        signed char cardnum = static_cast<signed char>(cnum);
+        print(x1, y2, "%c%c", static_cast<char>(card[cardnum].name), suitsymbol(cardnum));
+    }
+    config.forecolor = keptcolor;
+}
+
+void removecards(signed char playernumber) {
+    if (playernumber < 0 || playernumber > 4) {
+        return;
+    }
+    const AREA& area = tableareas[playernumber];
+    makebox(area.x1, area.y1, area.x2, area.y2, config.forecolor, config.backcolor, 2);
+}

@@ -1,0 +1,58 @@
+#include "cards/eucard.h"
+#include "cards/euchre.h"
+#include "devices/euspeed.h"
+#include "screen/euplayer.h"
+
+namespace {
+
+struct SUITGROUP {
+    signed char card[6];
+    int count;
+};
+
+// Appends one suit's cards, best first, to the arranged hand.
+void appendgroup(SUITGROUP& group, signed char* arranged, int& arrangedcount) {
+    sortcardsdecending(group.card, group.count);
+    for (int n = 0; n < group.count; n++) {
+        arranged[arrangedcount++] = group.card[n];
+    }
+}
+
+void redrawhumanhand(const signed char* cardarray, int numcards) {
+    removecards(3);
+    for (int p = 0; p < numcards; p++) {
+        printcard(27 + 4 * p, 18, cardarray[p]);
+    }
+    displayplayernames(3);
+    wait(500);
+}
+
+} // namespace
+
+// Groups by the current suit field, so that once trump is made the left
+// bower sits among the trumps, which lead the hand.
+void sorthumancards(signed char* cardarray, signed char numcards) {
+    if (sortok == 0 || player[3].isingame == 0) {
+        return;
+    }
+    SUITGROUP groups[4] = {};
+    for (int n = 0; n < numcards; n++) {
+        SUITGROUP& group = groups[card[cardarray[n]].suit];
+        group.card[group.count++] = cardarray[n];
+    }
+    signed char arranged[6];
+    int arrangedcount = 0;
+    signed char trumpsuit = gamedata.trumpsuit;
+    if (trumpsuit != -1) {
+        appendgroup(groups[trumpsuit], arranged, arrangedcount);
+    }
+    for (signed char suit = 0; suit < 4; suit++) {
+        if (suit != trumpsuit) {
+            appendgroup(groups[suit], arranged, arrangedcount);
+        }
+    }
+    for (int n = 0; n < arrangedcount; n++) {
+        cardarray[n] = arranged[n];
+    }
+    redrawhumanhand(cardarray, numcards);
+}

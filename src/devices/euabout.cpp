@@ -1,0 +1,111 @@
+// The about screen. It reads the mouse itself (mouseok is 0 while it is
+// open), including the quit and speed spots of the top line, which stays in
+// view above its box.
+#include "devices/euabout.h"
+
+#include "cards/euchre.h"
+#include "devices/eukeybd.h"
+#include "devices/eumouse.h"
+#include "devices/euscreen.h"
+#include "devices/euspeed.h"
+#include "screen/eutext.h"
+#include "screen/eutitle.h"
+#include "screen/euwindow.h"
+
+signed char functionactive = 0;
+
+namespace {
+
+constexpr int enterkey = 13;
+constexpr int spacekey = 32;
+
+void drawaboutbox() {
+    makebox(1, 2, 80, 25, 0, 5, 1);
+    for (int n = 0; n < 5; n++) {
+        print(15, 10 + n, "%s", aboutlines[n]);
+    }
+    makebox(34, 22, 48, 24, 0, 7, 0);
+}
+
+int leftclickkey(const MOUSESTATUS& mouse) {
+    int column = mouse.horizposition;
+    int row = mouse.vertposition;
+    int key = 0;
+    if (row == 23 && column >= 37 && column <= 45) {
+        key = enterkey;
+    }
+    if (row == 1 && column >= 36 && column <= 47) {
+        goodbye();
+    }
+    if (row == 1 && column == 14) {
+        decreasespeed();
+    }
+    if (row == 1 && column == 25) {
+        increasespeed();
+    }
+    return key;
+}
+
+int clickkey() {
+    MOUSESTATUS mouse;
+    getmouseposition(&mouse);
+    if (mouse.leftbutton != 1 && mouse.rightbutton != 1) {
+        return 0;
+    }
+    readmouseclick(&mouse);
+    int key = 0;
+    if (mouse.leftbutton == 1 && mouse.rightbutton == 1) {
+        boss();
+    } else if (mouse.rightbutton == 1) {
+        key = enterkey;
+    } else {
+        key = leftclickkey(mouse);
+    }
+    waitformouserelease();
+    return key;
+}
+
+int pollaboutscreen() {
+    int key = 0;
+    while (key == 0) {
+        key = getkey(1) != 0 ? getkey(0) : 0;
+        if (key == altspacekey) {
+            boss();
+        }
+        int clicked = clickkey();
+        if (clicked != 0) {
+            key = clicked;
+        }
+    }
+    return key;
+}
+
+int closekey(int key) {
+    if (key == spacekey || key == 'C' || key == 'c') {
+        return enterkey;
+    }
+    return key;
+}
+
+} // namespace
+
+void displayaboutscreen() {
+    if (functionactive == 1) {
+        return;
+    }
+    functionactive = 1;
+    mouseok = 0;
+    VIEWINFO viewsettings;
+    saveviewsettings(&viewsettings);
+    drawaboutbox();
+    int key = 0;
+    while (key != enterkey) {
+        makebutton(37, 23, 45, 23, " <C>ONTINUE ", 0, 3);
+        clear_keyboard();
+        key = closekey(pollaboutscreen());
+    }
+    restoreviewsettings(&viewsettings);
+    functionactive = 0;
+    mouseok = 1;
+    displayspeedbar();
+}

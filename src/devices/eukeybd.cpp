@@ -1,0 +1,194 @@
+// The key queue and its timer hook. The main flow never reads the console:
+// the hook moves one key per tick into keybuffer, ends the run on Esc, and
+// runs the hot keys and the mouse hot function on the outermost tick only.
+#include "devices/eukeybd.h"
+
+#include <utility>
+
+#include "cards/euchre.h"
+#include "devices/euabout.h"
+#include "devices/eumouse.h"
+#include "devices/euscreen.h"
+#include "devices/euspeed.h"
+#include "platform/keyboard.h"
+#include "rules/eumain.h"
+
+int keybuffer[100];
+signed char keybufferindex = 0;
+
+interrupt_handler timerservice = nullptr;
+interrupt_handler printscreen = nullptr;
+interrupt_handler controlc = nullptr;
+interrupt_handler controlbreak = nullptr;
+signed char interruptset = 0;
+signed char interruptactive = 0;
+
+namespace {
+
+constexpr int queuecapacity = 99;
+constexpr int esckey = 27;
+constexpr int spacekey = 32;
+constexpr int f10key = 0x4400;
+constexpr int pluskey = 43;
+constexpr int minuskey = 45;
+
+bool hookheldoff() {
+    return inbios != 0 || (indos != nullptr && *indos != 0);
+}
+
+int readconsolekey() {
+    int key = dos_read_key();
+    if (key == 0) {
+        key = dos_read_key() * 256;
+    }
+    return key;
+}
+
+int withshiftstate(int key) {
+    if (key != spacekey) {
+        return key;
+    }
+    int shiftkeystatus = bios_shift_state();
+    if (shiftkeystatus & shift_alt) {
+        key = altspacekey;
+    }
+    if (shiftkeystatus & shift_ctrl) {
+        key = ctrlspacekey;
+    }
+    return key;
+}
+
+void movekeyfromconsole() {
+    if (!dos_input_status()) {
+        return;
+    }
+    int key = readconsolekey();
+    if (key == esckey) {
+        goodbye();
+    }
+    appendkey(withshiftstate(key));
+}
+
+void runhotfunctions() {
+    interruptactive = 1;
+    checkhotkeys();
+    mousehotfunction();
+    interruptactive = 0;
+}
+
+} // namespace
+
+void enablekeybuffering() {
+    if (interruptset == 1) {
+        return;
+    }
+    timerservice = getvect(timer_vector);
+    setvect(timer_vector, bufferkey);
+    printscreen = getvect(printscreen_vector);
+    setvect(printscreen_vector, dummyprintscreen);
+    controlc = getvect(ctrlc_vector);
+    setvect(ctrlc_vector, dummycontrolbreak);
+    controlbreak = getvect(ctrlbreak_vector);
+    setvect(ctrlbreak_vector, dummycontrolbreak);
+    interruptset = 1;
+}
+
+void disablekeybuffering() {
+    if (interruptset != 1) {
+        return;
+    }
+    setvect(timer_vector, timerservice);
+    setvect(printscreen_vector, printscreen);
+    setvect(ctrlc_vector, controlc);
+    setvect(ctrlbreak_vector, controlbreak);
+    interruptset = 0;
+}
+
+void bufferkey() {
+    timerservice();
+    if (hookheldoff()) {
+        return;
+    }
+    movekeyfromconsole();
+    if (interruptactive == 0) {
+        runhotfunctions();
+    }
+}
+
+void dummyprintscreen() {}
+
+void dummycontrolbreak() {}
+
+int getkey(int function) {
+    if (function == 0) {
+        while (keybufferindex == 0) {
+            machine_idle();
+        }
+        return removekey();
+    }
+    if (keybufferindex == 0) {
+        machine_idle();
+    }
+    return keybufferindex == 0 ? 0 : keybuffer[1];
+}
+
+int removekey() {
+    if (keybufferindex <= 0) {
+        return 0;
+    }
+    inbios++;
+    for (int n = 0; n < queuecapacity; n++) {
+        std::swap(keybuffer[n], keybuffer[n + 1]);
+    }
+    keybufferindex--;
+    inbios--;
+    return keybuffer[0];
+}
+
+void clear_keyboard() {
+    inbios++;
+    while (dos_input_status()) {
+        dos_read_key();
+    }
+    keybufferindex = 0;
+    inbios--;
+}
+
+void appendkey(int key) {
+    if (keybufferindex < queuecapacity) {
+        keybufferindex++;
+        keybuffer[keybufferindex] = key;
+    }
+}
+
+// Each action empties the queue, so the scan normally ends with it; keys that
+// nested ticks queued while the action ran are scanned from the next slot on.
+void checkhotkeys() {
+    for (int n = 1; n <= keybufferindex; n++) {
+        switch (keybuffer[n]) {
+        case f10key:
+            clear_keyboard();
+            displayaboutscreen();
+            break;
+        case altspacekey:
+        case ctrlspacekey:
+            clear_keyboard();
+            boss();
+            break;
+        case pluskey:
+            clear_keyboard();
+            increasespeed();
+            break;
+        case minuskey:
+            clear_keyboard();
+            decreasespeed();
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void goodbye() {
+    throw JUMPVALUE{1};
+}

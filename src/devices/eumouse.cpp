@@ -1,0 +1,180 @@
+// The optional mouse. Every driver call raises inbios so that the timer hook
+// stays off the driver while the main flow is using it; without a driver
+// every operation does nothing.
+#include "devices/eumouse.h"
+
+#include <cstdint>
+
+#include "cards/euchre.h"
+#include "devices/euabout.h"
+#include "devices/eukeybd.h"
+#include "devices/euscreen.h"
+#include "devices/euspeed.h"
+#include "platform/machine.h"
+#include "platform/mouse.h"
+#include "screen/eudialog.h"
+
+signed char mouseinstalled = 0;
+
+namespace {
+
+constexpr int driverpresent = 0xFFFF;
+constexpr int unitspercell = 8;
+constexpr int enterkey = 13;
+constexpr unsigned clickwait = 100;
+
+MouseRegisters callmousedriver(int function, int cx = 0, int dx = 0) {
+    MouseRegisters registers{function, 0, cx, dx};
+    inbios++;
+    mouse_interrupt(registers);
+    inbios--;
+    return registers;
+}
+
+int cellof(int units) {
+    return static_cast<std::uint16_t>(units + unitspercell) / unitspercell;
+}
+
+bool bothbuttons(const MOUSESTATUS& mouse) {
+    return mouse.leftbutton == 1 && mouse.rightbutton == 1;
+}
+
+bool anybutton(const MOUSESTATUS& mouse) {
+    return mouse.leftbutton == 1 || mouse.rightbutton == 1;
+}
+
+bool ontopline(const MOUSESTATUS& mouse, int first, int last) {
+    return mouse.vertposition == 1 && mouse.horizposition >= first && mouse.horizposition <= last;
+}
+
+bool inrectangle(const std::int16_t* location, const MOUSESTATUS& mouse) {
+    return location[0] <= mouse.horizposition && mouse.horizposition <= location[2] &&
+           location[1] <= mouse.vertposition && mouse.vertposition <= location[3];
+}
+
+void highlightclickedbutton(signed char n) {
+    dialog.previousbutton = dialog.currentbutton;
+    dialog.currentbutton = n;
+    if (dialog.boxtype == 0) {
+        displaybutton(dialog.previousbutton, 1);
+        displaybutton(dialog.currentbutton, 0);
+    } else {
+        displayselectarrow(dialog.previousbutton, 0);
+        displayselectarrow(dialog.currentbutton, 1);
+    }
+    dialog.selectionmade = 1;
+}
+
+void clickdialog(const MOUSESTATUS& mouse) {
+    for (signed char n = 0; n < dialog.numbuttons && n < 6; n++) {
+        if (inrectangle(dialog.buttonlocation[n], mouse)) {
+            highlightclickedbutton(n);
+            return;
+        }
+    }
+}
+
+void leftclick(const MOUSESTATUS& mouse) {
+    if (ontopline(mouse, 36, 47)) {
+        goodbye();
+    }
+    if (ontopline(mouse, 56, 68)) {
+        displayaboutscreen();
+    }
+    if (ontopline(mouse, 14, 14)) {
+        decreasespeed();
+    }
+    if (ontopline(mouse, 25, 25)) {
+        increasespeed();
+    }
+    if (dialog.dialogactive == 1) {
+        clickdialog(mouse);
+    }
+}
+
+// The right button stands for Enter; nested ticks may append meanwhile.
+void rightclick() {
+    inbios++;
+    appendkey(enterkey);
+    inbios--;
+}
+
+} // namespace
+
+void ismouseinstalled() {
+    MouseRegisters registers = callmousedriver(0);
+    mouseinstalled = (registers.ax & 0xFFFF) == driverpresent ? 1 : 0;
+    positionmouse(40, 12);
+}
+
+void mouseon() {
+    if (mouseinstalled) {
+        callmousedriver(1);
+    }
+}
+
+void mouseoff() {
+    if (mouseinstalled) {
+        callmousedriver(2);
+    }
+}
+
+void positionmouse(int x, int y) {
+    if (mouseinstalled) {
+        callmousedriver(4, (x - 1) * unitspercell, (y - 1) * unitspercell);
+    }
+}
+
+void getmouseposition(MOUSESTATUS* mouse) {
+    if (!mouseinstalled) {
+        *mouse = MOUSESTATUS{0, 0, 0, 0};
+        return;
+    }
+    MouseRegisters registers = callmousedriver(3);
+    mouse->leftbutton = (registers.bx == 1 || registers.bx == 3) ? 1 : 0;
+    mouse->rightbutton = (registers.bx == 2 || registers.bx == 3) ? 1 : 0;
+    mouse->horizposition = cellof(registers.cx);
+    mouse->vertposition = cellof(registers.dx);
+}
+
+void readmouseclick(MOUSESTATUS* mouse) {
+    signed char templeftbutton = mouse->leftbutton;
+    signed char temprightbutton = mouse->rightbutton;
+    delay(clickwait);
+    getmouseposition(mouse);
+    if (templeftbutton == 1) {
+        mouse->leftbutton = 1;
+    }
+    if (temprightbutton == 1) {
+        mouse->rightbutton = 1;
+    }
+}
+
+void waitformouserelease() {
+    MOUSESTATUS mouse;
+    getmouseposition(&mouse);
+    while (anybutton(mouse)) {
+        machine_idle();
+        getmouseposition(&mouse);
+    }
+}
+
+void mousehotfunction() {
+    if (!mouseinstalled || !mouseok) {
+        return;
+    }
+    MOUSESTATUS mouse;
+    getmouseposition(&mouse);
+    if (!anybutton(mouse)) {
+        return;
+    }
+    readmouseclick(&mouse);
+    if (bothbuttons(mouse)) {
+        boss();
+    } else if (mouse.leftbutton == 1) {
+        leftclick(mouse);
+    } else {
+        rightclick();
+    }
+    waitformouserelease();
+}

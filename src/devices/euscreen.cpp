@@ -1,0 +1,143 @@
+// Screen set-up, the top line, EUCHRE.CFG, saved screen views and the boss
+// screen.
+#include "devices/euscreen.h"
+
+#include <cstring>
+
+#include "cards/euchre.h"
+#include "devices/eukeybd.h"
+#include "devices/eumouse.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/machine.h"
+#include "screen/eumlib.h"
+#include "screen/eutext.h"
+#include "screen/euwindow.h"
+
+namespace {
+
+constexpr const char* configfile = "EUCHRE.CFG";
+constexpr int configsize = 12;
+constexpr int namefield = 11;
+constexpr int longestname = 10;
+constexpr signed char defaultspeed = 7;
+
+signed char checkedspeed(signed char speed) {
+    return (speed >= 1 && speed <= 10) ? speed : defaultspeed;
+}
+
+// The name entry copies this into a buffer of 11, so only a name it could
+// have stored itself is taken: 1 to 10 capitals, cut at 10 when unended.
+void takestoredname(const unsigned char* field) {
+    std::memset(config.lastplayername, 0, sizeof config.lastplayername);
+    int length = 0;
+    while (length < longestname && field[length] != 0) {
+        if (field[length] < 'A' || field[length] > 'Z') {
+            return;
+        }
+        length++;
+    }
+    std::memcpy(config.lastplayername, field, length);
+}
+
+void setcolours() {
+    config.backcolor = 3;
+    config.forecolor = 0;
+    config.bordercolor = 1;
+    config.windbackcolor = 7;
+    config.windforecolor = 0;
+    config.windhlitcolor = 3;
+    config.buttoncolor = 5;
+}
+
+bool bothbuttonsdown() {
+    MOUSESTATUS mouse;
+    getmouseposition(&mouse);
+    return mouse.leftbutton == 1 && mouse.rightbutton == 1;
+}
+
+// The chord that opened the screen must be let go before a chord can close it.
+void waitforchordrelease() {
+    while (bothbuttonsdown()) {
+        machine_idle();
+    }
+}
+
+void waitforbossleavekey() {
+    int key = 0;
+    while (key != altspacekey && key != ctrlspacekey) {
+        if (getkey(1) != 0) {
+            key = getkey(0);
+        }
+        if (bothbuttonsdown()) {
+            key = altspacekey;
+        }
+    }
+}
+
+} // namespace
+
+void readconfiguration() {
+    unsigned char stored[configsize];
+    if (file_read(configfile, stored, configsize) == configsize) {
+        config.speed = checkedspeed(static_cast<signed char>(stored[0]));
+        takestoredname(stored + 1);
+    } else {
+        config.speed = defaultspeed;
+        config.lastplayername[0] = 0;
+    }
+    setcolours();
+}
+
+void writeconfiguration() {
+    unsigned char stored[configsize];
+    stored[0] = static_cast<unsigned char>(config.speed);
+    std::memcpy(stored + 1, config.lastplayername, namefield);
+    file_replace(configfile, stored, configsize);
+}
+
+void initializescreen() {
+    _setcursortype(_NOCURSOR);
+    color_(config.forecolor, config.backcolor, config.bordercolor);
+    clrscr();
+}
+
+void displayhotkeys() {
+    makebutton(2, 1, 80, 1, "", config.windbackcolor, config.windbackcolor);
+    makebutton(36, 1, 47, 1, "ESC - QUIT", config.windforecolor, config.buttoncolor);
+    makebutton(56, 1, 68, 1, "F10 - ABOUT", config.windforecolor, config.buttoncolor);
+}
+
+void saveviewsettings(VIEWINFO* viewsettings) {
+    viewsettings->forecolor = getforecolor();
+    viewsettings->backcolor = getbackcolor();
+    viewsettings->bordercolor = getborcolor();
+    viewsettings->currentx = wherex_();
+    viewsettings->currenty = wherey_();
+    gettext_(1, 1, screen_columns, screen_rows, viewsettings->screenbuf);
+}
+
+void restoreviewsettings(VIEWINFO* viewsettings) {
+    puttext_(1, 1, screen_columns, screen_rows, viewsettings->screenbuf);
+    color_(viewsettings->forecolor, viewsettings->backcolor, viewsettings->bordercolor);
+    gotoxy_(viewsettings->currentx, viewsettings->currenty);
+}
+
+void boss() {
+    mouseoff();
+    VIEWINFO viewsettings;
+    saveviewsettings(&viewsettings);
+    signed char c = config.forecolor;
+    config.forecolor = 7;
+    color_(7, 0, 0);
+    clrscr_();
+    _setcursortype(_NORMALCURSOR);
+    print(1, 1, "C:\\>");
+    clear_keyboard();
+    waitforchordrelease();
+    waitforbossleavekey();
+    config.forecolor = c;
+    _setcursortype(_NOCURSOR);
+    restoreviewsettings(&viewsettings);
+    mouseon();
+}

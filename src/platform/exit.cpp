@@ -1,0 +1,29 @@
+#include "platform/exit.h"
+
+#include <cstdlib>
+
+#include "platform/headless.h"
+#include "platform/machine.h"
+#include "platform/speaker.h"
+#include "platform/terminal.h"
+
+namespace {
+
+exit_handler handler = nullptr;
+
+} // namespace
+
+void machine_exit(int status) {
+    if (machine_running() && !headless_running()) {
+        terminal_stop();
+    }
+    speaker_stop();
+    if (handler) {
+        handler(status);
+    }
+    std::exit(status);
+}
+
+void machine_set_exit_handler(exit_handler new_handler) {
+    handler = new_handler;
+}

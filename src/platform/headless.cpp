@@ -1,0 +1,75 @@
+#include "platform/headless.h"
+
+#include <cstdint>
+#include <utility>
+
+#include "platform/machine.h"
+#include "platform/mouse.h"
+#include "platform/speaker.h"
+
+namespace {
+
+struct Headless {
+    bool running = false;
+    std::int64_t clock_ns = 0;
+    std::function<void()> hook;
+    // A hook that itself waits must not call itself without end.
+    bool in_hook = false;
+};
+
+Headless headless;
+
+class HookGuard {
+  public:
+    HookGuard() { headless.in_hook = true; }
+    ~HookGuard() { headless.in_hook = false; }
+    HookGuard(const HookGuard&) = delete;
+    HookGuard& operator=(const HookGuard&) = delete;
+};
+
+void call_hook() {
+    if (!headless.hook || headless.in_hook) {
+        return;
+    }
+    HookGuard guard;
+    headless.hook();
+}
+
+std::int64_t virtual_now() {
+    return headless.clock_ns;
+}
+
+void virtual_wait_until(std::int64_t deadline_ns) {
+    call_hook();
+    if (deadline_ns > headless.clock_ns) {
+        headless.clock_ns = deadline_ns;
+    }
+}
+
+void no_input() {}
+
+void no_present() {}
+
+} // namespace
+
+void headless_start(const HeadlessOptions& options) {
+    headless.running = true;
+    headless.clock_ns = 0;
+    mouse_set_present(options.mouse);
+    speaker_start_recorder();
+    machine_start({virtual_now, virtual_wait_until, no_input, no_present});
+}
+
+void headless_on_wait(std::function<void()> hook) {
+    headless.hook = std::move(hook);
+}
+
+void headless_stop() {
+    speaker_stop();
+    machine_reset();
+    headless = Headless{};
+}
+
+bool headless_running() {
+    return headless.running;
+}

@@ -1,0 +1,182 @@
+#include "platform/machine.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/console.h"
+#include "platform/keyboard.h"
+#include "platform/signals.h"
+
+namespace {
+
+// Beyond this the machine was stopped (a suspended laptop, a debugger), and
+// running every missed tick at once would only replay stale hot keys.
+constexpr std::int64_t resync_after_ns = 1'000'000'000;
+
+unsigned long clock_ticks = 0;
+
+void platform_clock_tick() {
+    ++clock_ticks;
+}
+
+void no_handler() {}
+
+using VectorTable = std::array<interrupt_handler, 256>;
+
+constexpr VectorTable power_on_vectors() {
+    VectorTable table{};
+    table.fill(no_handler);
+    table[timer_vector] = platform_clock_tick;
+    return table;
+}
+
+constinit VectorTable vectors = power_on_vectors();
+
+struct Machine {
+    bool running = false;
+    MachineBackend backend{};
+    std::int64_t start_ns = 0;
+    // The tick that runs next; its deadline is derived from the start, so
+    // the rate never drifts however late a wait returns.
+    std::int64_t next_tick = 1;
+    // A termination signal is turned into one Esc, once.
+    bool termination_delivered = false;
+};
+
+Machine machine;
+
+std::int64_t now() {
+    return machine.backend.now_ns();
+}
+
+std::int64_t tick_deadline(std::int64_t tick) {
+    const auto offset = static_cast<unsigned __int128>(tick) * tick_numerator_ns / tick_denominator;
+    return machine.start_ns + static_cast<std::int64_t>(offset);
+}
+
+// The last tick whose deadline is not after the given time.
+std::int64_t last_due_tick(std::int64_t at) {
+    const auto since_start = static_cast<unsigned __int128>(at - machine.start_ns);
+    return static_cast<std::int64_t>(((since_start + 1) * tick_denominator - 1) /
+                                     tick_numerator_ns);
+}
+
+void resynchronise_if_stalled(std::int64_t at) {
+    if (at - tick_deadline(machine.next_tick) > resync_after_ns) {
+        machine.next_tick = last_due_tick(at);
+    }
+}
+
+// The tick is counted as run before its handler is called: a handler that
+// waits runs the following ticks itself (nested), and when it returns, or
+// throws, this loop neither repeats them nor runs its own tick twice.
+void run_due_ticks() {
+    std::int64_t at = now();
+    resynchronise_if_stalled(at);
+    while (tick_deadline(machine.next_tick) <= at) {
+        ++machine.next_tick;
+        if (interrupt_handler handler = vectors[timer_vector]) {
+            handler();
+        }
+        if (!machine.running) {
+            return;
+        }
+        at = now();
+        resynchronise_if_stalled(at);
+    }
+}
+
+void deliver_termination() {
+    if (!machine.termination_delivered && signals_termination_requested()) {
+        machine.termination_delivered = true;
+        keyboard_type_escape_first();
+    }
+}
+
+void present() {
+    if (machine.backend.present) {
+        machine.backend.present();
+    }
+}
+
+void wait_until(std::int64_t deadline) {
+    present();
+    machine.backend.wait_until(deadline);
+    deliver_termination();
+    run_due_ticks();
+}
+
+} // namespace
+
+interrupt_handler getvect(int number) {
+    if (number < 0 || number >= static_cast<int>(vectors.size())) {
+        return nullptr;
+    }
+    return vectors[number];
+}
+
+void setvect(int number, interrupt_handler handler) {
+    if (number < 0 || number >= static_cast<int>(vectors.size())) {
+        return;
+    }
+    vectors[number] = handler;
+}
+
+void machine_idle() {
+    if (!machine.running) {
+        return;
+    }
+    wait_until(tick_deadline(machine.next_tick));
+}
+
+void delay(unsigned milliseconds) {
+    if (!machine.running) {
+        return;
+    }
+    const std::int64_t end = now() + static_cast<std::int64_t>(milliseconds) * 1'000'000;
+    while (machine.running && now() < end) {
+        wait_until(std::min(end, tick_deadline(machine.next_tick)));
+    }
+}
+
+std::int64_t machine_clock_ns() {
+    if (!machine.running) {
+        return 0;
+    }
+    return now() - machine.start_ns;
+}
+
+unsigned long bios_tick_count() {
+    return clock_ticks;
+}
+
+const signed char* dos_busy_flag() {
+    static const signed char never_busy = 0;
+    return &never_busy;
+}
+
+void machine_start(const MachineBackend& backend) {
+    machine.backend = backend;
+    machine.running = true;
+    machine.start_ns = backend.now_ns();
+    machine.next_tick = 1;
+}
+
+bool machine_running() {
+    return machine.running;
+}
+
+void machine_poll_input() {
+    if (machine.running && machine.backend.poll_input) {
+        machine.backend.poll_input();
+    }
+}
+
+void machine_reset() {
+    machine = Machine{};
+    // A termination requested before the reset belongs to an earlier run.
+    machine.termination_delivered = signals_termination_requested();
+    vectors = power_on_vectors();
+    clock_ticks = 0;
+    console_reset();
+}

@@ -1,0 +1,197 @@
+#include "platform/speaker_device.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include <alsa/asoundlib.h>
+
+#include "platform/speaker_wave.h"
+
+namespace {
+using steady = std::chrono::steady_clock;
+
+constexpr unsigned sample_rate = 48000;
+constexpr unsigned latency_us = 40000;
+constexpr unsigned ramp_samples = sample_rate * 2 / 1000;
+constexpr std::int16_t amplitude = 8192;
+constexpr std::uint64_t frequency_mask = 0xFFFF;
+constexpr int wait_timeout_ms = 100;
+
+// A request packs the time of the call (microseconds since the device
+// opened) with the frequency, so that one atomic hands both to the writer.
+struct SoundDevice {
+    snd_pcm_t* pcm = nullptr;
+    std::int64_t buffer_frames = 0;
+    std::int64_t period_frames = 0;
+    steady::time_point origin;
+    std::atomic<std::uint64_t> request{0};
+    std::atomic<bool> running{false};
+    std::thread writer;
+
+    // A way out that skips the speaker's stop must not leave a joinable
+    // thread behind: that would abort the process.
+    ~SoundDevice() {
+        running.store(false);
+        if (writer.joinable())
+            writer.join();
+    }
+};
+SoundDevice device;
+
+void quiet_alsa(const char*, int, const char*, int, const char*, ...) {}
+
+std::int64_t device_time_us() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(steady::now() - device.origin)
+        .count();
+}
+
+std::int64_t frames_to_us(std::int64_t frames) {
+    return frames * 1000000 / sample_rate;
+}
+
+std::int64_t queued_frames() {
+    snd_pcm_sframes_t queued = 0;
+    if (snd_pcm_delay(device.pcm, &queued) < 0)
+        return 0;
+    return std::max<std::int64_t>(queued, 0);
+}
+
+// Every request is heard one buffer and one period after its call: by then
+// the writer has seen it whatever the moment of the call, so each change
+// lands on its own sample and tone lengths stay exact.
+void take_request(SquareWave& wave, std::uint64_t& seen) {
+    const std::uint64_t request = device.request.load(std::memory_order_acquire);
+    if (request == seen)
+        return;
+    seen = request;
+    const auto called_us = static_cast<std::int64_t>(request >> 16);
+    const std::int64_t heard_us =
+        called_us + frames_to_us(device.buffer_frames + device.period_frames);
+    const std::int64_t ahead = (heard_us - device_time_us()) * sample_rate / 1000000;
+    wave.schedule(wave.position() + ahead - queued_frames(),
+                  static_cast<unsigned>(request & frequency_mask));
+}
+
+bool recover(int error) {
+    if (error != -EPIPE && error != -ESTRPIPE)
+        return false;
+    return snd_pcm_recover(device.pcm, error, 1) >= 0;
+}
+
+// The stream is non-blocking, so the writer notices a stop within one wait.
+bool write_period(const std::vector<std::int16_t>& samples) {
+    const std::int16_t* next = samples.data();
+    auto left = static_cast<snd_pcm_uframes_t>(samples.size());
+    while (left > 0 && device.running.load(std::memory_order_relaxed)) {
+        const int ready = snd_pcm_wait(device.pcm, wait_timeout_ms);
+        if (ready < 0 && !recover(ready))
+            return false;
+        if (ready <= 0)
+            continue;
+        const snd_pcm_sframes_t written = snd_pcm_writei(device.pcm, next, left);
+        if (written == -EAGAIN)
+            continue;
+        if (written < 0) {
+            if (!recover(static_cast<int>(written)))
+                return false;
+            continue;
+        }
+        next += written;
+        left -= static_cast<snd_pcm_uframes_t>(written);
+    }
+    return true;
+}
+
+// A device that takes samples faster than it plays them (the null device
+// under a file capture does) would have the writer spin; keep to real time.
+void keep_to_real_time(steady::time_point& deadline) {
+    const auto now = steady::now();
+    if (queued_frames() >= device.period_frames) {
+        deadline = now;
+        return;
+    }
+    const auto period = std::chrono::microseconds(frames_to_us(device.period_frames));
+    deadline = std::max(deadline + period, now);
+    std::this_thread::sleep_until(deadline);
+}
+
+void write_wave() {
+    SquareWave wave(sample_rate, ramp_samples, amplitude);
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(device.period_frames));
+    std::uint64_t seen = device.request.load(std::memory_order_acquire);
+    auto deadline = steady::now();
+    while (device.running.load(std::memory_order_relaxed)) {
+        take_request(wave, seen);
+        wave.render(samples);
+        if (!write_period(samples))
+            return;
+        keep_to_real_time(deadline);
+    }
+}
+
+const char* device_name() {
+    const char* name = std::getenv("EUCHRE_AUDIO_DEVICE");
+    return (name != nullptr && name[0] != '\0') ? name : "default";
+}
+
+bool configure(snd_pcm_t* pcm) {
+    snd_pcm_uframes_t buffer = 0;
+    snd_pcm_uframes_t period = 0;
+    if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
+                           sample_rate, 1, latency_us) < 0)
+        return false;
+    if (snd_pcm_get_params(pcm, &buffer, &period) < 0 || period == 0)
+        return false;
+    device.buffer_frames = static_cast<std::int64_t>(buffer);
+    device.period_frames = static_cast<std::int64_t>(period);
+    return true;
+}
+} // namespace
+
+bool speaker_device_open() {
+    if (device.pcm != nullptr)
+        return true;
+    snd_lib_error_set_handler(quiet_alsa);
+    snd_pcm_t* pcm = nullptr;
+    if (snd_pcm_open(&pcm, device_name(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
+        snd_config_update_free_global();
+        return false;
+    }
+    if (!configure(pcm)) {
+        snd_pcm_close(pcm);
+        snd_config_update_free_global();
+        return false;
+    }
+    device.pcm = pcm;
+    device.origin = steady::now();
+    device.request.store(0, std::memory_order_release);
+    device.running.store(true);
+    device.writer = std::thread(write_wave);
+    return true;
+}
+
+void speaker_device_play(unsigned frequency) {
+    if (device.pcm == nullptr)
+        return;
+    const auto called_us = static_cast<std::uint64_t>(device_time_us());
+    const std::uint64_t playable = std::min<std::uint64_t>(frequency, sample_rate / 2);
+    device.request.store((called_us << 16) | playable, std::memory_order_release);
+}
+
+void speaker_device_close() {
+    if (device.pcm == nullptr)
+        return;
+    device.running.store(false);
+    if (device.writer.joinable())
+        device.writer.join();
+    snd_pcm_drop(device.pcm);
+    snd_pcm_close(device.pcm);
+    device.pcm = nullptr;
+    snd_config_update_free_global();
+}

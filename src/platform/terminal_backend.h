@@ -1,0 +1,21 @@
+// The parts of the terminal back end, shared by its source files: the
+// presenter (terminal_output.cpp) and the input reader (terminal_input.cpp),
+// which terminal.cpp starts and installs as the machine's back end.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/terminal_colors.h"
+#include "platform/terminal_layout.h"
+
+// Curses must be running; the colour pairs are defined here.
+void terminal_output_start(bool utf8, ColorMode mode);
+// Draws the console if it changed or the window was resized.
+void terminal_present();
+// Where the console stands in the window as last drawn.
+ConsolePlacement terminal_placement();
+
+void terminal_input_start();
+std::int64_t terminal_now_ns();
+void terminal_wait_until(std::int64_t deadline_ns);
+void terminal_poll_input();

@@ -1,0 +1,113 @@
+// Exceptional hands: the partner of a lone player passing over the best
+// card, and the one hand that no card can beat, laid down without play.
+#include <cstdio>
+
+#include "cards/eucard.h"
+#include "cards/euchre.h"
+#include "devices/eumusic.h"
+#include "devices/euspeed.h"
+#include "rules/eugmplay.h"
+#include "screen/eudialog.h"
+#include "screen/euplayer.h"
+
+namespace {
+
+constexpr signed char human = 3;
+// Right bower, left bower, ace, king and queen of trump: 12 11 10 9 8.
+constexpr std::int32_t unbeatablehand = 368714;
+
+void addcard(signed char person, signed char cardnum) {
+    PLAYERDATA& seat = player[person];
+    seat.card[seat.totalcards] = cardnum;
+    seat.totalcards = static_cast<signed char>(seat.totalcards + 1);
+}
+
+// The lowest-valued card sorts last and falls out of the count.
+void discardlowest(signed char person) {
+    sortcardsdecending(player[person].card, player[person].totalcards);
+    player[person].totalcards = static_cast<signed char>(player[person].totalcards - 1);
+}
+
+// The passed card stays in the partner's list too; the partner is out of
+// the hand from now on.
+signed char bestcardof(signed char partner) {
+    sortcardsdecending(player[partner].card, player[partner].totalcards);
+    return player[partner].card[0];
+}
+
+void humanpassesbest(signed char person) {
+    signed char given =
+        gethumandiscard(" Your Partner Needs Your Best Card ", " Please Select One Card ", 0);
+    addcard(person, given);
+    discardlowest(person);
+}
+
+void humantakesbest(signed char partner) {
+    addcard(human, bestcardof(partner));
+    int last = player[human].totalcards - 1;
+    printcard(27 + 4 * last, 18, player[human].card[last]);
+    gethumandiscard(" Your Partner Has Given You His/Her Best Card ",
+                    " Now You Must Discard One Card ", 0);
+}
+
+bool holdsunbeatablehand(signed char seat, signed char* cardarray) {
+    for (int n = 0; n < 5; ++n) {
+        cardarray[n] = player[seat].card[n];
+    }
+    sortcardsdecending(cardarray, 5);
+    return gethandvalue(cardarray) == unbeatablehand;
+}
+
+void laydown(signed char seat, const signed char* cardarray) {
+    removecards(seat);
+    displayplayernames(seat);
+    for (int i = 0; i < 5; ++i) {
+        printcard(28 + 4 * i, 10, cardarray[i]);
+    }
+    score[seat % 2].tricks = 5;
+    displayscore();
+    soundeffect(4);
+}
+
+void announcelaydown(signed char seat) {
+    static char textbuffer[100];
+    std::snprintf(textbuffer, sizeof textbuffer, "  %s%s", text(player[seat].name),
+                  seat == human ? ", You Have The Hand Which Can't Be Beat  "
+                                : " Has The Hand Which Can't Be Beat  ");
+    dialog.text_line_one = textbuffer;
+    dialog.text_line_two = "Score All Five Tricks";
+    dialog.numbuttons = 1;
+    dialog.buttontext[0] = "<C>ontinue";
+    dialog.hotkey[0] = 'c';
+    opendialogbox(0);
+}
+
+} // namespace
+
+void getpartnersbest(signed char partner, signed char person) {
+    if (passbest == 0) {
+        return;
+    }
+    if (partner == human) {
+        humanpassesbest(person);
+    } else if (person == human) {
+        humantakesbest(partner);
+    } else {
+        addcard(person, bestcardof(partner));
+        discardlowest(person);
+    }
+    printfacedowncard(28, 10, 1, -1);
+    wait(500);
+}
+
+signed char laydownhand() {
+    signed char cardarray[6];
+    for (signed char seat = 0; seat < 4; ++seat) {
+        if (player[seat].isingame != 0 && holdsunbeatablehand(seat, cardarray)) {
+            laydown(seat, cardarray);
+            announcelaydown(seat);
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,270 @@
+// The two bidding rounds: the turned-up card's suit, then any other suit.
+// Each seat is asked once, from the dealer's left, the dealer last; the
+// first seat that accepts ends the round.
+#include <cstdint>
+#include <cstdio>
+
+#include "cards/eucard.h"
+#include "cards/euchre.h"
+#include "logic/eulogic.h"
+#include "rules/eugame.h"
+#include "rules/eugmplay.h"
+#include "screen/eudialog.h"
+#include "screen/eumess.h"
+#include "screen/euplayer.h"
+
+namespace {
+
+constexpr signed char human = 3;
+constexpr int pass = 0;
+constexpr int maketrump = 1;
+constexpr int goalone = 2;
+constexpr int cancelled = 4;
+
+struct SUITCHOICE {
+    signed char suit;
+    const char* text;
+};
+
+const char* const suitbuttons[4] = {"<H>EARTS", "<D>IAMONDS", "<C>LUBS", "<S>PADES"};
+const std::int16_t suithotkeys[4] = {'H', 'D', 'C', 'S'};
+const char* const suitnames[4] = {"HEARTS", "DIAMONDS", "CLUBS", "SPADES"};
+
+// A computer team this close to winning takes no risk of a lone euchre.
+int limitalone(int result, signed char person) {
+    if (result == goalone && score[person % 2].points >= maxpoints - 2) {
+        return maketrump;
+    }
+    return result;
+}
+
+int copyhand(signed char person, signed char* cardarray) {
+    for (int n = 0; n < player[person].totalcards; ++n) {
+        cardarray[n] = player[person].card[n];
+    }
+    return player[person].totalcards;
+}
+
+void playalone(signed char person, signed char partner) {
+    gamedata.loaner = 1;
+    player[person].isalone = 1;
+    player[partner].isingame = 0;
+}
+
+void leavetable(signed char partner) {
+    removecards(partner);
+    displayplayernames(partner);
+}
+
+// The dealer's side judges its hand with the card the dealer would take. An
+// opponent of the dealer counts only its cards above the turned-up card and
+// the best one below it: the rest are judged as worthless nines.
+int judgeturnedup(signed char person, signed char dealer) {
+    signed char cardarray[6];
+    int numcards = copyhand(person, cardarray);
+    if (person == dealer || person == findpartner(dealer)) {
+        cardarray[numcards++] = cardturnedup;
+    } else {
+        sortcardsdecending(cardarray, numcards);
+        signed char worthless = card[cardturnedup].suit == 0 ? 6 : 0;
+        for (int n = 0; n + 1 < numcards; ++n) {
+            if (card[cardarray[n]].value < card[cardturnedup].value) {
+                cardarray[n + 1] = worthless;
+            }
+        }
+    }
+    return limitalone(evaluatehand(cardarray, numcards), person);
+}
+
+int askhumanturnedup(signed char dealer) {
+    static char textbuffer[100];
+    std::snprintf(textbuffer, sizeof textbuffer, "%s, It's Your turn", text(player[human].name));
+    dialog.text_line_one = textbuffer;
+    dialog.text_line_two = "Choose One";
+    dialog.numbuttons = 3;
+    dialog.buttontext[0] = "P<a>ss";
+    dialog.hotkey[0] = 'a';
+    if (dealer == human) {
+        dialog.buttontext[1] = "P<i>ck It Up";
+        dialog.hotkey[1] = 'i';
+    } else {
+        dialog.buttontext[1] = "<O>rder It Up";
+        dialog.hotkey[1] = 'o';
+    }
+    dialog.buttontext[2] = "<G>o Alone";
+    dialog.hotkey[2] = 'g';
+    opendialogbox(0);
+    return dialog.currentbutton;
+}
+
+void maketurnedupsuittrump(signed char person, signed char dealer) {
+    gamedata.trumpsuit = card[cardturnedup].suit;
+    card[getleftbower(gamedata.trumpsuit)].suit = gamedata.trumpsuit;
+    gamedata.whomadetrump = person;
+    gamedata.whohascardturnedup = dealer;
+}
+
+void orderup(signed char person, signed char dealer) {
+    if (person == dealer) {
+        speak(person, "I'll", "Pick It Up");
+    } else {
+        speak(person, "Pick it up", text(player[dealer].name));
+    }
+    maketurnedupsuittrump(person, dealer);
+    displaytrumpsuit(gamedata.trumpsuit, text(player[person].name));
+    pickcardup(dealer);
+}
+
+void orderupalone(signed char person, signed char dealer) {
+    signed char partner = static_cast<signed char>(findpartner(person));
+    speak(person, "I'll", "Go Alone");
+    maketurnedupsuittrump(person, dealer);
+    playalone(person, partner);
+    displaytrumpsuit(gamedata.trumpsuit, text(player[person].name));
+    pickcardup(dealer);
+    getpartnersbest(partner, person);
+    leavetable(partner);
+}
+
+void availablesuits(SUITCHOICE* choices) {
+    int count = 0;
+    for (signed char suit = 0; suit < 4; ++suit) {
+        if (suit != card[cardturnedup].suit) {
+            choices[count++] = {suit, suitbuttons[suit]};
+        }
+    }
+}
+
+// Judges every suit still open and keeps the best judgement; on a tie the
+// earlier suit wins.
+int judgeothertrumps(signed char person, const SUITCHOICE* choices, signed char* suit) {
+    int attempt[3];
+    signed char cardarray[6];
+    for (int x = 0; x < 3; ++x) {
+        int numcards = copyhand(person, cardarray);
+        setcardvalue(choices[x].suit);
+        attempt[x] = evaluatehand(cardarray, numcards);
+    }
+    for (int want = goalone; want >= pass; --want) {
+        for (int x = 0; x < 3; ++x) {
+            if (attempt[x] == want) {
+                *suit = choices[x].suit;
+                return limitalone(want, person);
+            }
+        }
+    }
+    return pass;
+}
+
+int askhumanwhethertoname() {
+    static char textbuffer[100];
+    std::snprintf(textbuffer, sizeof textbuffer, " %s, It's Your turn", text(player[human].name));
+    dialog.text_line_one = textbuffer;
+    dialog.text_line_two = "Choose One";
+    dialog.numbuttons = 3;
+    dialog.buttontext[0] = "P<a>ss";
+    dialog.hotkey[0] = 'a';
+    dialog.buttontext[1] = "<M>ake Trump";
+    dialog.hotkey[1] = 'm';
+    dialog.buttontext[2] = "<G>o Alone";
+    dialog.hotkey[2] = 'g';
+    opendialogbox(0);
+    return dialog.currentbutton;
+}
+
+// The suit, or -1 when the human cancelled.
+signed char askhumanwhichsuit(const SUITCHOICE* choices) {
+    static char textbuffer[100];
+    std::snprintf(textbuffer, sizeof textbuffer, " %s, Make Which Suit Trump? ",
+                  text(player[human].name));
+    dialog.text_line_one = textbuffer;
+    dialog.text_line_two = "Choose One";
+    dialog.numbuttons = 4;
+    for (int n = 0; n < 3; ++n) {
+        dialog.buttontext[n] = choices[n].text;
+        dialog.hotkey[n] = suithotkeys[choices[n].suit];
+    }
+    dialog.buttontext[3] = "C<A>NCEL";
+    dialog.hotkey[3] = 'a';
+    opendialogbox(0);
+    return dialog.currentbutton == 3 ? -1 : choices[dialog.currentbutton].suit;
+}
+
+int askhumanothertrump(const SUITCHOICE* choices, signed char* suit) {
+    int result;
+    do {
+        result = askhumanwhethertoname();
+        if (result != pass) {
+            *suit = askhumanwhichsuit(choices);
+            if (*suit == -1) {
+                result = cancelled;
+            }
+        }
+    } while (result == cancelled);
+    return result;
+}
+
+void nametrump(signed char suit, signed char person) {
+    gamedata.trumpsuit = suit;
+    setcardvalue(suit);
+    card[getleftbower(suit)].suit = suit;
+    gamedata.whomadetrump = person;
+    gamedata.whohascardturnedup = -1;
+}
+
+void nameothertrump(signed char person, signed char suit) {
+    speak(person, "Trumps Are", suitnames[suit]);
+    nametrump(suit, person);
+    displaytrumpsuit(suit, text(player[person].name));
+}
+
+void nameothertrumpalone(signed char person, signed char suit) {
+    signed char partner = static_cast<signed char>(findpartner(person));
+    speak(person, "Going Alone", suitnames[suit]);
+    nametrump(suit, person);
+    playalone(person, partner);
+    displaytrumpsuit(suit, text(player[person].name));
+    getpartnersbest(partner, person);
+    leavetable(partner);
+}
+
+} // namespace
+
+void decideonturnedupcard(signed char dealer) {
+    setcardvalue(card[cardturnedup].suit);
+    signed char person = dealer;
+    for (int count = 0; count < 4; ++count) {
+        person = nextseat(person);
+        int result = person == human ? askhumanturnedup(dealer) : judgeturnedup(person, dealer);
+        if (result == goalone) {
+            orderupalone(person, dealer);
+            return;
+        }
+        if (result == maketrump) {
+            orderup(person, dealer);
+            return;
+        }
+        speak(person, " I'll  Pass", "");
+    }
+}
+
+void decideonothertrumps(signed char dealer) {
+    SUITCHOICE choices[3];
+    availablesuits(choices);
+    signed char person = dealer;
+    for (int count = 0; count < 4; ++count) {
+        person = nextseat(person);
+        signed char suit = -1;
+        int result = person == human ? askhumanothertrump(choices, &suit)
+                                     : judgeothertrumps(person, choices, &suit);
+        if (result == goalone) {
+            nameothertrumpalone(person, suit);
+            return;
+        }
+        if (result == maketrump) {
+            nameothertrump(person, suit);
+            return;
+        }
+        speak(person, " I'll  Pass", "");
+    }
+}

@@ -1,0 +1,174 @@
+// Trick play and scoring: the dealer's pick-up, a card put on the table, the
+// card winning a trick, the points of a hand, and the hand value.
+#include "rules/eugmplay.h"
+
+#include <cstdio>
+
+#include "cards/eucard.h"
+#include "cards/euchre.h"
+#include "devices/eumusic.h"
+#include "devices/euspeed.h"
+#include "screen/eudialog.h"
+#include "screen/euplayer.h"
+
+namespace {
+
+constexpr signed char human = 3;
+constexpr int lowesttrump = 6;
+
+void addcard(signed char person, signed char cardnum) {
+    PLAYERDATA& seat = player[person];
+    seat.card[seat.totalcards] = cardnum;
+    seat.totalcards = static_cast<signed char>(seat.totalcards + 1);
+}
+
+void takeoutofhand(signed char person, signed char cardnum) {
+    PLAYERDATA& seat = player[person];
+    int kept = 0;
+    for (int n = 0; n < seat.totalcards; ++n) {
+        if (seat.card[n] != cardnum) {
+            seat.card[kept++] = seat.card[n];
+        }
+    }
+    seat.totalcards = static_cast<signed char>(seat.totalcards - 1);
+}
+
+void redrawcomputerhand(signed char person) {
+    removecards(person);
+    for (int i = 0; i < player[person].totalcards; ++i) {
+        signed char cardnum = player[person].card[i];
+        if (person == 1) {
+            printfacedowncard(27 + 4 * i, 2, 1, cardnum);
+        } else {
+            printfacedowncard(person == 0 ? 1 : 66, 15 - 2 * i, 0, cardnum);
+        }
+    }
+    displayplayernames(person);
+}
+
+void askhumandiscard() {
+    static char textbuffer[60];
+    std::snprintf(textbuffer, sizeof textbuffer, " %s%s", text(player[human].name),
+                  gamedata.whomadetrump == human ? ", You Have Picked Up The Card "
+                                                 : ", The Card Has Been Ordered Up ");
+    gethumandiscard(textbuffer, " Now You Must Discard One Card ", 0);
+}
+
+bool eligible(signed char cardnum, signed char ledsuit) {
+    return card[cardnum].value >= lowesttrump || card[cardnum].suit == ledsuit;
+}
+
+void creditmakers(int team, int allfivepoints) {
+    if (score[team].tricks == 5) {
+        score[team].points = static_cast<signed char>(score[team].points + allfivepoints);
+        soundeffect(3);
+    } else {
+        score[team].points = static_cast<signed char>(score[team].points + 1);
+        soundeffect(0);
+    }
+}
+
+bool teamalone(int team) {
+    return player[team].isalone == 1 || player[team + 2].isalone == 1;
+}
+
+} // namespace
+
+void pickcardup(signed char dealer) {
+    addcard(dealer, cardturnedup);
+    removecards(4);
+    if (dealer == human) {
+        printcard(27 + 4 * (player[human].totalcards - 1), 18, cardturnedup);
+        // The human is about to sit out and hand a card to the lone partner.
+        if (player[1].isalone == 1) {
+            return;
+        }
+        askhumandiscard();
+    } else {
+        sortcardsdecending(player[dealer].card, player[dealer].totalcards);
+        player[dealer].totalcards = static_cast<signed char>(player[dealer].totalcards - 1);
+    }
+    printfacedowncard(28, 10, 1, -1);
+    wait(500);
+}
+
+void playcard(signed char person, signed char cardnum) {
+    CARDPILE& pile = gamedata.cardpile;
+    pile.card[pile.index] = cardnum;
+    pile.player[pile.index] = person;
+    printcard(28 + 4 * pile.index, 10, cardnum);
+    pile.index = static_cast<signed char>(pile.index + 1);
+
+    CARDHISTORY& history = gamedata.cardsplayed;
+    history.card[history.index] = cardnum;
+    history.player[history.index] = person;
+    history.index = static_cast<signed char>(history.index + 1);
+
+    // The human's card has already left the hand through the card dialog.
+    if (person != human) {
+        takeoutofhand(person, cardnum);
+        redrawcomputerhand(person);
+    }
+    wait(500);
+}
+
+// Among the trumps and the cards of the led suit values never repeat, so
+// the first card found from the top value down is the only one.
+void gethighcard(signed char* highcard, signed char* person) {
+    const CARDPILE& pile = gamedata.cardpile;
+    signed char ledsuit = card[pile.card[0]].suit;
+    for (int value = 12; value >= 0; --value) {
+        for (int i = 0; i < pile.index; ++i) {
+            signed char cardnum = pile.card[i];
+            if (card[cardnum].value == value && eligible(cardnum, ledsuit)) {
+                *highcard = cardnum;
+                *person = pile.player[i];
+                return;
+            }
+        }
+    }
+}
+
+signed char whotooktrick() {
+    signed char highcard = -1;
+    signed char person = -1;
+    gethighcard(&highcard, &person);
+    score[person % 2].tricks = static_cast<signed char>(score[person % 2].tricks + 1);
+    displayscore();
+    return person;
+}
+
+// Only the makers can be alone, and once they are not euchred they hold
+// more tricks than the defenders, so every line after the first credits
+// them.
+void whogetspoints() {
+    int makers = gamedata.whomadetrump % 2;
+    if (score[makers].tricks < 3) {
+        score[1 - makers].points = static_cast<signed char>(score[1 - makers].points + 2);
+        soundeffect(2);
+    } else if (teamalone(0)) {
+        creditmakers(0, 4);
+    } else if (teamalone(1)) {
+        creditmakers(1, 4);
+    } else if (score[0].tricks > score[1].tricks) {
+        creditmakers(0, 2);
+    } else if (score[1].tricks > score[0].tricks) {
+        creditmakers(1, 2);
+    }
+}
+
+std::int32_t gethandvalue(signed char* cardarray) {
+    std::int32_t handvalue = 0;
+    for (int i = 0; i < 5; ++i) {
+        handvalue += card[cardarray[i]].value * power(13, 4 - i);
+    }
+    return handvalue;
+}
+
+std::int32_t power(std::int32_t num, std::int32_t exponent) {
+    std::int32_t result = 1;
+    for (std::int32_t count = 0; count < exponent; ++count) {
+        result *= num;
+    }
+    return result;
+}

@@ -1,0 +1,133 @@
+// The life of the program: start-up in its fixed order, one game after
+// another, and the single way out.
+#include "rules/eumain.h"
+
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "cards/euchre.h"
+#include "devices/euabout.h"
+#include "devices/eukeybd.h"
+#include "devices/eumouse.h"
+#include "devices/euscreen.h"
+#include "devices/euspeed.h"
+#include "platform/console.h"
+#include "platform/exit.h"
+#include "platform/machine.h"
+#include "platform/random.h"
+#include "platform/speaker.h"
+#include "platform/terminal.h"
+#include "rules/eugame.h"
+#include "rules/euswitch.h"
+#include "screen/eudialog.h"
+#include "screen/eumlib.h"
+#include "screen/euplayer.h"
+
+signed char maxpoints = 10;
+signed char sound_ok = 1;
+signed char sortok = 1;
+signed char skipok = 1;
+signed char debug = 0;
+signed char passbest = 1;
+signed char mouseok = 1;
+signed char inbios = 0;
+
+const signed char* indos = nullptr;
+signed char jumper = 0;
+
+namespace {
+
+unsigned calendarseed() {
+    return static_cast<unsigned>(std::time(nullptr)) & 0xFFFFu;
+}
+
+// Without a terminal nothing may be drawn and no file written, so this is
+// settled before the machine exists.
+bool startterminal() {
+    std::string reason;
+    if (!terminal_usable(reason) || !terminal_start()) {
+        if (reason.empty()) {
+            reason = "the terminal cannot be used";
+        }
+        std::fprintf(stderr, "euchre: %s\n", reason.c_str());
+        return false;
+    }
+    speaker_start_device();
+    return true;
+}
+
+void startdevices() {
+    readconfiguration();
+    enablekeybuffering();
+    initializescreen();
+    displayhotkeys();
+    displayspeedbar();
+    ismouseinstalled();
+    positionmouse(70, 15);
+    mouseon();
+}
+
+void runprogram(int argc, char** argv, const LINUXOPTIONS& options) {
+    random_seed(options.seeded ? options.seed : calendarseed());
+    startdevices();
+    displayaboutscreen();
+    applyswitches(argc, argv);
+    getplayernames();
+    do {
+        resetscore();
+        letthegamebegin();
+    } while (playagain() == 1);
+}
+
+} // namespace
+
+int euchremain(int argc, char** argv) {
+    LINUXOPTIONS options{};
+    int status = readlinuxoptions(argc, argv, &options);
+    if (status != runthegame) {
+        return status;
+    }
+    if (!machine_running() && !startterminal()) {
+        return 1;
+    }
+    getindosflag();
+    // The quit key unwinds to here from any depth, nested ticks included.
+    jumper = 1;
+    try {
+        runprogram(argc, argv, options);
+    } catch (const JUMPVALUE&) {
+    }
+    abortprogram("");
+}
+
+void getindosflag() {
+    indos = dos_busy_flag();
+}
+
+void abortprogram(const char* message) {
+    mouseoff();
+    disablekeybuffering();
+    nosound();
+    color_(7, 0, 0);
+    _setcursortype(_NORMALCURSOR);
+    clrscr_();
+    writeconfiguration();
+    cputs_(message);
+    machine_exit(0);
+}
+
+signed char playagain() {
+    static char textbuffer[34];
+    delay(500);
+    std::snprintf(textbuffer, sizeof textbuffer, "%s, Your Game Is Over ", text(player[3].name));
+    dialog.text_line_one = textbuffer;
+    dialog.text_line_two = " Would You Like To Play Again? ";
+    dialog.numbuttons = 2;
+    dialog.buttontext[0] = " <Y>ES ";
+    dialog.hotkey[0] = 'Y';
+    dialog.buttontext[1] = " <N>O ";
+    dialog.hotkey[1] = 'N';
+    opendialogbox(0);
+    return dialog.currentbutton == 0 ? 1 : 0;
+}

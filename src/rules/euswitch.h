@@ -1,0 +1,14 @@
+// The command line: the Linux options read before anything is drawn. The
+// DOS-style switches are applied later by applyswitches (eumain.h).
+#pragma once
+
+struct LINUXOPTIONS {
+    bool seeded;
+    unsigned seed;
+};
+
+// What readlinuxoptions returns when the game is to run; anything else is
+// the exit status after --help, --version or a bad --seed.
+constexpr int runthegame = -1;
+
+int readlinuxoptions(int argc, char** argv, LINUXOPTIONS* options);

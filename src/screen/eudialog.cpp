@@ -1,0 +1,208 @@
+#include "screen/eudialog.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "cards/euchre.h"
+#include "devices/eukeybd.h"
+#include "platform/console.h"
+#include "screen/eumlib.h"
+#include "screen/eutext.h"
+#include "screen/euwindow.h"
+
+DIALOG dialog;
+
+namespace {
+
+constexpr int tabkey = 9;
+constexpr int enterkey = 13;
+constexpr int spacekey = 32;
+constexpr int leftkey = 0x4B00;
+constexpr int rightkey = 0x4D00;
+constexpr signed char downarrow = 0x19;
+
+std::int16_t BOX_X1;
+std::int16_t BOX_Y1;
+std::int16_t BOX_X2;
+std::int16_t BOX_Y2;
+
+int largesttextsize() {
+    return static_cast<int>(
+        std::max(std::strlen(dialog.text_line_one), std::strlen(dialog.text_line_two)));
+}
+
+// A later caption only widens the buttons when it is more than two
+// characters longer than the caption that set the width.
+int largestbuttonsize() {
+    int largest = 0;
+    for (int n = 0; n < dialog.numbuttons; ++n) {
+        int tempsize = static_cast<int>(std::strlen(dialog.buttontext[n])) + 3;
+        if (tempsize > largest) {
+            largest = tempsize + 2;
+        }
+    }
+    return largest;
+}
+
+int dialogboxsize(signed char boxtype) {
+    int boxsize = largesttextsize();
+    if (boxtype == 0) {
+        boxsize = std::max(largestbuttonsize() * dialog.numbuttons, boxsize);
+    }
+    return boxsize + 2;
+}
+
+void drawdialogtext(int boxsize) {
+    signed char fcolor = config.forecolor;
+    config.forecolor = config.windforecolor;
+    color_(-1, config.windbackcolor, -1);
+    const char* lines[2] = {dialog.text_line_one, dialog.text_line_two};
+    for (int n = 0; n < 2; ++n) {
+        int length = static_cast<int>(std::strlen(lines[n]));
+        print(BOX_X1 + (boxsize - length) / 2, 22 + n, "%s", lines[n]);
+    }
+    config.forecolor = fcolor;
+    color_(-1, config.backcolor, -1);
+}
+
+void setbuttonlocation(int n, int x1, int y1, int x2, int y2) {
+    std::int16_t* location = dialog.buttonlocation[n];
+    location[0] = static_cast<std::int16_t>(x1);
+    location[1] = static_cast<std::int16_t>(y1);
+    location[2] = static_cast<std::int16_t>(x2);
+    location[3] = static_cast<std::int16_t>(y2);
+}
+
+void placebuttons() {
+    int width = BOX_X2 - BOX_X1;
+    int buttonwidth = width / dialog.numbuttons - 2;
+    int margin = (width - buttonwidth * dialog.numbuttons) / dialog.numbuttons;
+    for (int n = 0; n < dialog.numbuttons; ++n) {
+        int x1 = BOX_X1 + margin + n * (buttonwidth + 1);
+        int x2 = n == dialog.numbuttons - 1 ? BOX_X2 - 1 : x1 + buttonwidth;
+        setbuttonlocation(n, x1, 24, x2, 24);
+        displaybutton(static_cast<signed char>(n), 1);
+    }
+}
+
+// The visible strip of each overlapped card above the box, with the arrow
+// row; the top card is clickable over its whole width.
+void placecards() {
+    for (int n = 0; n < dialog.numbuttons; ++n) {
+        int right = n == dialog.numbuttons - 1 ? 37 + 4 * n : 31 + 4 * n;
+        setbuttonlocation(n, 27 + 4 * n, 17, right, 20);
+    }
+}
+
+void showcurrentchoice() {
+    if (dialog.boxtype == 0) {
+        displaybutton(dialog.previousbutton, 1);
+        displaybutton(dialog.currentbutton, 0);
+    } else {
+        displayselectarrow(dialog.previousbutton, 0);
+        displayselectarrow(dialog.currentbutton, 1);
+    }
+}
+
+// A click ends the wait as soon as the mouse reports it; a key waiting
+// beside a click is left alone so that it cannot move the clicked answer.
+int waitforkeyorclick() {
+    while (getkey(1) == 0 && dialog.selectionmade == 0) {
+    }
+    return dialog.selectionmade != 0 ? 0 : getkey(0);
+}
+
+int movechoice(int key) {
+    int last = dialog.numbuttons - 1;
+    if (key == tabkey || key == rightkey) {
+        dialog.currentbutton =
+            static_cast<signed char>(dialog.currentbutton >= last ? 0 : dialog.currentbutton + 1);
+    } else if (key == leftkey) {
+        dialog.currentbutton =
+            static_cast<signed char>(dialog.currentbutton <= 0 ? last : dialog.currentbutton - 1);
+    } else if (key == spacekey) {
+        key = enterkey;
+    }
+    return key;
+}
+
+int foldcase(int code) {
+    return code >= 'a' && code <= 'z' ? code - 'a' + 'A' : code;
+}
+
+// Every button is tested against the key as typed, so of two equal hot keys
+// the later one wins.
+int applyhotkeys(int key) {
+    int typed = foldcase(key);
+    for (int n = 0; n < dialog.numbuttons; ++n) {
+        if (dialog.hotkey[n] != -1 && typed != 0 && foldcase(dialog.hotkey[n]) == typed) {
+            dialog.currentbutton = static_cast<signed char>(n);
+            key = enterkey;
+        }
+    }
+    return key;
+}
+
+void runchoice() {
+    for (;;) {
+        showcurrentchoice();
+        int key = waitforkeyorclick();
+        dialog.previousbutton = dialog.currentbutton;
+        key = applyhotkeys(movechoice(key));
+        if (key == enterkey || dialog.selectionmade == 1) {
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void opendialogbox(signed char boxtype) {
+    dialog.selectionmade = 0;
+    dialog.boxtype = boxtype;
+
+    int boxsize = dialogboxsize(boxtype);
+    BOX_Y1 = 21;
+    BOX_Y2 = 25;
+    BOX_X1 = static_cast<std::int16_t>((80 - boxsize) / 2);
+    BOX_X2 = static_cast<std::int16_t>(BOX_X1 + boxsize);
+
+    // One column more than the frame covers is saved and put back.
+    static char savebuffer[screen_columns * screen_rows * 2];
+    int saveright = std::min<int>(BOX_X2, screen_columns);
+    gettext_(BOX_X1, BOX_Y1, saveright, BOX_Y2, savebuffer);
+
+    makebox(BOX_X1, BOX_Y1, BOX_X2, BOX_Y2, config.windforecolor, config.windbackcolor, 0);
+    drawdialogtext(boxsize);
+    if (boxtype == 0) {
+        placebuttons();
+    } else {
+        placecards();
+    }
+
+    // The mouse reads the rectangles once the dialog is active, so they are
+    // all stored first.
+    dialog.currentbutton = 0;
+    dialog.previousbutton = 0;
+    dialog.dialogactive = 1;
+    clear_keyboard();
+
+    runchoice();
+
+    dialog.dialogactive = 0;
+    if (boxtype == 1) {
+        displayselectarrow(dialog.currentbutton, 0);
+    }
+    puttext_(BOX_X1, BOX_Y1, saveright, BOX_Y2, savebuffer);
+}
+
+void displaybutton(signed char buttonnumber, int type) {
+    const std::int16_t* location = dialog.buttonlocation[buttonnumber];
+    int background = type == 0 ? config.windhlitcolor : config.buttoncolor;
+    makebutton(location[0], location[1], location[2], location[3], dialog.buttontext[buttonnumber],
+               config.windforecolor, background);
+}
+
+void displayselectarrow(int number, signed char arrowstatus) {
+    print(28 + 4 * number, 17, "%c", arrowstatus == 1 ? downarrow : ' ');
+}

@@ -1,0 +1,89 @@
+// The human's choice of a card from the hand, with the follow-suit check.
+#include <cstring>
+
+#include "cards/eucard.h"
+#include "cards/euchre.h"
+#include "devices/eumusic.h"
+#include "screen/eudialog.h"
+#include "screen/euplayer.h"
+
+namespace {
+
+constexpr signed char human = 3;
+
+void offerhand(const char* text_line_one, const char* text_line_two) {
+    dialog.text_line_one = text_line_one;
+    dialog.text_line_two = text_line_two;
+    dialog.numbuttons = player[human].totalcards;
+    for (int n = 0; n < 6; ++n) {
+        dialog.buttontext[n] = " ";
+        dialog.hotkey[n] = -1;
+    }
+    opendialogbox(1);
+}
+
+bool holdssuit(signed char suit) {
+    for (int n = 0; n < player[human].totalcards; ++n) {
+        if (card[player[human].card[n]].suit == suit) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Reneging: playing off the led suit while holding a card of it.
+bool reneges(signed char chosen) {
+    if (gamedata.cardpile.index == 0) {
+        return false;
+    }
+    signed char ledsuit = card[gamedata.cardpile.card[0]].suit;
+    return card[chosen].suit != ledsuit && holdssuit(ledsuit);
+}
+
+void refuserenege() {
+    soundeffect(1);
+    dialog.text_line_one = " You must follow suit ";
+    dialog.text_line_two = "";
+    dialog.numbuttons = 1;
+    dialog.buttontext[0] = "<C>ONTINUE";
+    dialog.hotkey[0] = 'c';
+    opendialogbox(0);
+}
+
+void takefromhand(int slot) {
+    PLAYERDATA& hand = player[human];
+    signed char tempcard[6];
+    int kept = 0;
+    for (int n = 0; n < hand.totalcards; ++n) {
+        if (n != slot) {
+            tempcard[kept++] = hand.card[n];
+        }
+    }
+    hand.totalcards = static_cast<signed char>(hand.totalcards - 1);
+    std::memcpy(hand.card, tempcard, kept);
+}
+
+void redrawhand() {
+    removecards(human);
+    for (int n = 0; n < player[human].totalcards; ++n) {
+        printcard(27 + 4 * n, 18, player[human].card[n]);
+    }
+    displayplayernames(human);
+}
+
+} // namespace
+
+signed char gethumandiscard(const char* text_line_one, const char* text_line_two,
+                            signed char renegecheck) {
+    for (;;) {
+        offerhand(text_line_one, text_line_two);
+        signed char discard = player[human].card[dialog.currentbutton];
+        if (renegecheck == 1 && reneges(discard)) {
+            refuserenege();
+            continue;
+        }
+        takefromhand(dialog.currentbutton);
+        redrawhand();
+        return discard;
+    }
+}

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "platform/exit.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "platform/signals.h"
+#include "support/headless_fixture.h"
+
+namespace {
+
+constexpr std::int64_t ms = 1'000'000;
+
+// Ticks due by a time since the start: tick k falls due at
+// floor(k * numerator / denominator) ns.
+unsigned long ticks_due_at(std::int64_t ns) {
+    const auto since_start = static_cast<unsigned __int128>(ns);
+    return static_cast<unsigned long>(((since_start + 1) * tick_denominator - 1) /
+                                      tick_numerator_ns);
+}
+
+class MachineTest : public HeadlessTest {};
+
+TEST_F(MachineTest, TenSecondsOfDelayRunExactly182Ticks) {
+    delay(10'000);
+    EXPECT_EQ(machine_clock_ns(), 10'000 * ms);
+    EXPECT_EQ(bios_tick_count(), 182u);
+}
+
+TEST_F(MachineTest, ManyShortDelaysRunTheSameTicksAsOneLongOne) {
+    for (int i = 0; i < 3'000; ++i) {
+        delay(7);
+    }
+    EXPECT_EQ(machine_clock_ns(), 21'000 * ms);
+    EXPECT_EQ(bios_tick_count(), ticks_due_at(21'000 * ms));
+}
+
+TEST_F(MachineTest, AnIdleWaitRunsTheNextTickAfterTheHookHadItsTurn) {
+    std::vector<std::int64_t> hook_times;
+    headless_on_wait([&] { hook_times.push_back(machine_clock_ns()); });
+    machine_idle();
+    machine_idle();
+    ASSERT_EQ(hook_times.size(), 2u);
+    EXPECT_EQ(hook_times[0], 0);
+    EXPECT_EQ(bios_tick_count(), 2u);
+    EXPECT_EQ(machine_clock_ns(), 2 * tick_numerator_ns / tick_denominator);
+}
+
+TEST_F(MachineTest, PowerOnVectorsAreTheClockOnTheTimerAndNothingElsewhere) {
+    interrupt_handler clock = getvect(timer_vector);
+    ASSERT_NE(clock, nullptr);
+    clock();
+    EXPECT_EQ(bios_tick_count(), 1u);
+    for (int vector : {printscreen_vector, ctrlc_vector, ctrlbreak_vector}) {
+        ASSERT_NE(getvect(vector), nullptr);
+        getvect(vector)();
+    }
+    EXPECT_EQ(bios_tick_count(), 1u);
+    EXPECT_EQ(getvect(-1), nullptr);
+    EXPECT_EQ(getvect(256), nullptr);
+    EXPECT_EQ(*dos_busy_flag(), 0);
+}
+
+// A timer hook in the shape of the game's: it chains to the handler it
+// found, and on its first tick waits inside the tick.
+interrupt_handler chained_clock = nullptr;
+std::vector<unsigned long> seen_ticks;
+std::vector<std::int64_t> tick_times;
+int depth = 0;
+int max_depth = 0;
+int throw_at_tick = -1;
+
+struct NestedFailure {};
+
+void waiting_hook() {
+    chained_clock();
+    seen_ticks.push_back(bios_tick_count());
+    tick_times.push_back(machine_clock_ns());
+    if (static_cast<int>(bios_tick_count()) == throw_at_tick) {
+        throw NestedFailure{};
+    }
+    ++depth;
+    max_depth = std::max(max_depth, depth);
+    if (seen_ticks.size() == 1) {
+        delay(300);
+    }
+    --depth;
+}
+
+class NestedTickTest : public HeadlessTest {
+  protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        seen_ticks.clear();
+        tick_times.clear();
+        depth = max_depth = 0;
+        throw_at_tick = -1;
+        chained_clock = getvect(timer_vector);
+        setvect(timer_vector, waiting_hook);
+    }
+};
+
+TEST_F(NestedTickTest, TicksInsideAWaitingHandlerRunNestedAndAreNotRepeated) {
+    delay(1'000);
+    EXPECT_EQ(max_depth, 2);
+    EXPECT_EQ(bios_tick_count(), ticks_due_at(1'000 * ms));
+    ASSERT_EQ(seen_ticks.size(), bios_tick_count());
+    for (std::size_t i = 0; i < seen_ticks.size(); ++i) {
+        EXPECT_EQ(seen_ticks[i], i + 1);
+        EXPECT_EQ(ticks_due_at(tick_times[i]), i + 1)
+            << "tick " << i + 1 << " ran off its deadline";
+    }
+}
+
+TEST_F(NestedTickTest, AnExceptionFromANestedTickLeavesTheMachineUsable) {
+    throw_at_tick = 3;
+    EXPECT_THROW(delay(1'000), NestedFailure);
+    const std::int64_t thrown_at = machine_clock_ns();
+    EXPECT_EQ(bios_tick_count(), 3u);
+    EXPECT_EQ(bios_tick_count(), ticks_due_at(thrown_at));
+
+    delay(1'000);
+    EXPECT_EQ(machine_clock_ns(), thrown_at + 1'000 * ms);
+    EXPECT_EQ(bios_tick_count(), ticks_due_at(machine_clock_ns()));
+    ASSERT_EQ(seen_ticks.size(), bios_tick_count());
+    EXPECT_EQ(seen_ticks.back(), bios_tick_count());
+}
+
+TEST_F(MachineTest, ExitGoesThroughTheHandler) {
+    try {
+        machine_exit(3);
+        FAIL() << "machine_exit returned";
+    } catch (const MachineExit& exit) {
+        EXPECT_EQ(exit.status, 3);
+    }
+}
+
+TEST_F(MachineTest, ATerminationRequestQuitsAsEscOnce) {
+    if (signals_termination_requested()) {
+        GTEST_SKIP() << "termination was already requested earlier in this process";
+    }
+    keyboard_type('a');
+    signals_request_termination();
+    machine_idle();
+    EXPECT_EQ(dos_read_key(), 27);
+    EXPECT_EQ(dos_read_key(), 'a');
+    machine_idle();
+    delay(100);
+    EXPECT_EQ(keyboard_pending(), 0);
+}
+
+// A real clock is late: every wait returns some time after the deadline it
+// was given, and now and then the whole machine stops for seconds.
+std::int64_t late_clock_ns = 0;
+std::int64_t lateness_ns = 0;
+std::int64_t next_stall_ns = 0;
+
+class LateClockTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        machine_reset();
+        late_clock_ns = 1'000 * ms;
+        lateness_ns = 0;
+        next_stall_ns = 0;
+        machine_start({[] { return late_clock_ns; },
+                       [](std::int64_t deadline) {
+                           late_clock_ns =
+                               std::max(late_clock_ns, deadline) + lateness_ns + next_stall_ns;
+                           next_stall_ns = 0;
+                       },
+                       nullptr, nullptr});
+    }
+    void TearDown() override { machine_reset(); }
+};
+
+TEST_F(LateClockTest, DeadlinesComeFromTheStartNotFromALateWakeUp) {
+    lateness_ns = 10 * ms;
+    while (machine_clock_ns() < 10'000 * ms) {
+        machine_idle();
+    }
+    EXPECT_EQ(bios_tick_count(), 182u);
+}
+
+TEST_F(LateClockTest, AStalledMachineResynchronisesInsteadOfBursting) {
+    delay(1'000);
+    const unsigned long before = bios_tick_count();
+    next_stall_ns = 30'000 * ms;
+    machine_idle();
+    EXPECT_EQ(bios_tick_count(), before + 1);
+    machine_idle();
+    EXPECT_EQ(bios_tick_count(), before + 2);
+    delay(1'000);
+    EXPECT_EQ(bios_tick_count() - before,
+              2 + ticks_due_at(machine_clock_ns()) - ticks_due_at(machine_clock_ns() - 1'000 * ms));
+}
+
+} // namespace

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "rules/eugame.h"
+#include "rules/rules_fixture.h"
+
+namespace {
+
+using Cards = std::vector<std::string>;
+using Hand = std::vector<const char*>;
+
+// Hands that no seat bids on under hearts with the queen of hearts turned
+// up; the first three hold no jack or ace that could matter.
+const Hand junka = {"9D", "10D", "QD", "KD", "9C"};
+const Hand junkb = {"JC", "QC", "KC", "AC", "10S"};
+const Hand junkc = {"JS", "QS", "KS", "AD", "9H"};
+
+class BiddingTest : public RulesTest {
+  protected:
+    void deal(const std::array<Hand, 4>& hands, const char* turned) {
+        for (signed char seat = 0; seat < 4; ++seat) {
+            PLAYERDATA& hand = player[seat];
+            hand.totalcards = 0;
+            for (const char* code : hands[seat]) {
+                hand.card[hand.totalcards++] = cardnamed(code);
+            }
+        }
+        cardturnedup = cardnamed(turned);
+    }
+
+    static void expectfivecardseach() {
+        for (signed char seat = 0; seat < 4; ++seat) {
+            EXPECT_EQ(player[seat].totalcards, 5) << "seat " << int(seat);
+        }
+    }
+};
+
+struct ROUNDONECASE {
+    const char* what;
+    signed char dealer;
+    std::array<Hand, 4> hands;
+    signed char maker; // -1: all pass
+};
+
+class RoundOneJudgementTest : public BiddingTest,
+                              public ::testing::WithParamInterface<ROUNDONECASE> {};
+
+// The same hand: an opponent of the dealer judges it without its cards
+// below the queen of hearts (worthless nines of diamonds stand in), the
+// dealer's side with the queen it would receive.
+TEST_P(RoundOneJudgementTest, EachSideJudgesItsOwnView) {
+    const ROUNDONECASE& c = GetParam();
+    deal(c.hands, "QH");
+    keys({answer({'a'})});
+    decideonturnedupcard(c.dealer);
+
+    EXPECT_EQ(gamedata.whomadetrump, c.maker) << c.what;
+    if (c.maker == -1) {
+        EXPECT_EQ(gamedata.trumpsuit, -1);
+        EXPECT_EQ(gamedata.loaner, 0);
+        EXPECT_EQ(card[cardnamed("JD")].suit, 1);
+    } else {
+        EXPECT_EQ(gamedata.trumpsuit, 0);
+        EXPECT_EQ(gamedata.whohascardturnedup, c.dealer);
+        EXPECT_EQ(card[cardnamed("JD")].suit, 0) << "the left bower joins the trumps";
+        Cards dealerhand = handof(c.dealer);
+        EXPECT_NE(std::find(dealerhand.begin(), dealerhand.end(), "QH"), dealerhand.end());
+    }
+    expectfivecardseach();
+}
+
+const Hand bowers = {"JH", "JD", "AS", "10C", "9S"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Seats, RoundOneJudgementTest,
+    ::testing::Values(
+        ROUNDONECASE{"an opponent of the dealer", 1, {junka, junkb, bowers, junkc}, -1},
+        ROUNDONECASE{"the dealer's partner", 0, {junka, junkb, bowers, junkc}, 2},
+        ROUNDONECASE{"the dealer", 2, {junka, junkb, bowers, junkc}, 2}),
+    [](const ::testing::TestParamInfo<ROUNDONECASE>& info) { return std::to_string(info.index); });
+
+struct ALONECASE {
+    bool roundtwo;
+    signed char points;
+    signed char loaner;
+};
+
+class NearlyWonTest : public BiddingTest, public ::testing::WithParamInterface<ALONECASE> {};
+
+TEST_P(NearlyWonTest, AComputerTeamAtMaxPointsLessTwoNeverGoesAlone) {
+    const ALONECASE& c = GetParam();
+    const Hand best = {"JH", "JD", "AH", "KH", "QH"};
+    deal({junka, junkb, best, junkc}, c.roundtwo ? "10C" : "10H");
+    score[0].points = c.points;
+    if (c.roundtwo) {
+        decideonothertrumps(1);
+    } else {
+        decideonturnedupcard(1);
+    }
+    EXPECT_EQ(gamedata.whomadetrump, 2);
+    EXPECT_EQ(gamedata.trumpsuit, 0);
+    EXPECT_EQ(gamedata.loaner, c.loaner);
+    EXPECT_EQ(player[2].isalone, c.loaner);
+    EXPECT_EQ(player[0].isingame, 1 - c.loaner);
+    EXPECT_TRUE(dialogs.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, NearlyWonTest,
+                         ::testing::Values(ALONECASE{false, 7, 1}, ALONECASE{false, 8, 0},
+                                           ALONECASE{false, 9, 0}, ALONECASE{true, 7, 1},
+                                           ALONECASE{true, 8, 0}, ALONECASE{true, 9, 0}));
+
+struct HUMANORDERCASE {
+    signed char dealer;
+    const char* orderbutton;
+    int hotkey;
+};
+
+class HumanOrdersTest : public BiddingTest,
+                        public ::testing::WithParamInterface<HUMANORDERCASE> {};
+
+TEST_P(HumanOrdersTest, TheHumanDealerPicksUpAndAnyOtherHumanOrdersUp) {
+    const HUMANORDERCASE& c = GetParam();
+    deal({junka, junkb, junkc, {"10H", "KH", "AH", "9S", "10C"}}, "QH");
+    keys({answer({c.hotkey}), choosecard(0)});
+    decideonturnedupcard(c.dealer);
+
+    ASSERT_FALSE(dialogs.empty());
+    EXPECT_EQ(dialogs[0].lineone, "HUMAN, It's Your turn");
+    EXPECT_EQ(dialogs[0].linetwo, "Choose One");
+    EXPECT_EQ(dialogs[0].buttons, (Cards{"P<a>ss", c.orderbutton, "<G>o Alone"}));
+    EXPECT_EQ(gamedata.whomadetrump, 3);
+    EXPECT_EQ(gamedata.trumpsuit, 0);
+    EXPECT_EQ(gamedata.loaner, 0);
+    expectfivecardseach();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dealers, HumanOrdersTest,
+                         ::testing::Values(HUMANORDERCASE{3, "P<i>ck It Up", 'i'},
+                                           HUMANORDERCASE{2, "<O>rder It Up", 'o'}));
+
+TEST_F(BiddingTest, RoundTwoOffersTheOtherSuitsAndCancelAsksAgain) {
+    const Hand hearts = {"JH", "JD", "AH", "AD", "9S"};
+    deal({hearts, {"9H", "10H", "QH", "KH", "10C"}, {"JC", "QC", "KC", "AC", "KD"},
+          {"10S", "QS", "KS", "10D", "QD"}},
+         "9C");
+    keys({answer({'m'}), answer({'a'}), answer({'a'})});
+    decideonothertrumps(2);
+
+    ASSERT_EQ(dialogs.size(), 3u);
+    EXPECT_EQ(dialogs[0].lineone, " HUMAN, It's Your turn");
+    EXPECT_EQ(dialogs[0].buttons, (Cards{"P<a>ss", "<M>ake Trump", "<G>o Alone"}));
+    EXPECT_EQ(dialogs[1].lineone, " HUMAN, Make Which Suit Trump? ");
+    EXPECT_EQ(dialogs[1].linetwo, "Choose One");
+    EXPECT_EQ(dialogs[1].buttons, (Cards{"<H>EARTS", "<D>IAMONDS", "<S>PADES", "C<A>NCEL"}));
+    EXPECT_EQ(dialogs[2].buttons, dialogs[0].buttons);
+
+    // Seat 0 judges hearts and diamonds alike; the earlier suit wins, and
+    // the deck is valued for it, not for the last suit judged.
+    EXPECT_EQ(gamedata.trumpsuit, 0);
+    EXPECT_EQ(gamedata.whomadetrump, 0);
+    EXPECT_EQ(gamedata.whohascardturnedup, -1);
+    EXPECT_EQ(gamedata.loaner, 0);
+    EXPECT_EQ(card[cardnamed("JD")].suit, 0);
+    EXPECT_EQ(card[cardnamed("JD")].value, 11);
+    EXPECT_EQ(card[cardnamed("JH")].value, 12);
+    expectfivecardseach();
+}
+
+TEST_F(BiddingTest, TheHumanMayGoAloneAtAnyScore) {
+    deal({{"JH", "JD", "AH", "AD", "9S"}, {"9H", "10H", "QH", "KH", "10C"},
+          {"JC", "QC", "KC", "AC", "KD"}, {"10S", "QS", "KS", "10D", "QD"}},
+         "9C");
+    score[1].points = 9;
+    keys({answer({'g'}), answer({'s'}), choosecard(3)});
+    decideonothertrumps(2);
+
+    ASSERT_EQ(dialogs.size(), 3u);
+    EXPECT_EQ(dialogs[2].lineone, " Your Partner Has Given You His/Her Best Card ");
+    EXPECT_EQ(gamedata.trumpsuit, 3);
+    EXPECT_EQ(gamedata.whomadetrump, 3);
+    EXPECT_EQ(gamedata.loaner, 1);
+    EXPECT_EQ(player[3].isalone, 1);
+    EXPECT_EQ(player[1].isingame, 0);
+    EXPECT_EQ(card[cardnamed("JC")].suit, 3);
+    // The partner's best under spades, the king of hearts, replaced the ten
+    // of diamonds the human chose to drop.
+    EXPECT_EQ(handof(3), (Cards{"10S", "QS", "KS", "QD", "KH"}));
+}
+
+TEST_F(BiddingTest, AllPassingTwiceLeavesNoTrump) {
+    deal({junka, junkb, {"9S", "QS", "KS", "AD", "9H"}, {"10H", "QH", "KH", "AH", "JS"}}, "10C");
+    keys({answer({'a'})});
+    decideonothertrumps(1);
+
+    EXPECT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(gamedata.trumpsuit, -1);
+    EXPECT_EQ(gamedata.whomadetrump, -1);
+    EXPECT_EQ(gamedata.loaner, 0);
+    expectfivecardseach();
+}
+
+} // namespace

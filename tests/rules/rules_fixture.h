@@ -1,0 +1,114 @@
+// The screen machine with a table ready for the rules: four named seats in
+// the game, hands given by card names, trump made as the bidding rounds
+// make it, and the human's dialogs recorded as they open.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "cards/deck_fixture.h"
+#include "cards/eucard.h"
+#include "cards/euchre.h"
+#include "devices/eumusic.h"
+#include "platform/speaker.h"
+#include "screen/eudialog.h"
+#include "screen/screen_fixture.h"
+
+constexpr int enterkey = 13;
+constexpr int rightkey = 0x4D00;
+
+struct SEENDIALOG {
+    std::string lineone;
+    std::string linetwo;
+    std::vector<std::string> buttons;
+};
+
+class RulesTest : public ScreenTest {
+  protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        initializecards();
+        for (PLAYERDATA& seat : player) {
+            for (signed char& slot : seat.card) {
+                slot = -1;
+            }
+            seat.isingame = 1;
+        }
+        gamedata.trumpsuit = -1;
+        gamedata.whomadetrump = -1;
+        gamedata.whohascardturnedup = -1;
+        maxpoints = 10;
+        passbest = 1;
+        sound_ok = 1;
+    }
+
+    void TearDown() override {
+        ScreenTest::TearDown();
+        passbest = 1;
+    }
+
+    static void givehand(signed char person, std::initializer_list<const char*> codes) {
+        PLAYERDATA& seat = player[person];
+        seat.totalcards = 0;
+        for (const char* code : codes) {
+            seat.card[seat.totalcards++] = cardnamed(code);
+        }
+    }
+
+    static std::vector<std::string> handof(signed char person) {
+        return namesofcards(player[person].card, player[person].totalcards);
+    }
+
+    static void maketrump(signed char trumpsuit) {
+        setcardvalue(trumpsuit);
+        card[getleftbower(trumpsuit)].suit = trumpsuit;
+        gamedata.trumpsuit = trumpsuit;
+    }
+
+    // A step for an open dialog: records it, then types the keys.
+    Step answer(std::vector<int> codes) {
+        return atdialog([this, codes] {
+            SEENDIALOG seen{dialog.text_line_one, dialog.text_line_two, {}};
+            if (dialog.boxtype == 0) {
+                for (int n = 0; n < dialog.numbuttons; ++n) {
+                    seen.buttons.push_back(dialog.buttontext[n]);
+                }
+            }
+            dialogs.push_back(seen);
+            for (int code : codes) {
+                typekey(code);
+            }
+        });
+    }
+
+    // The card in slot n of the human's hand, through the card dialog.
+    Step choosecard(int n) {
+        std::vector<int> codes(n, rightkey);
+        codes.push_back(enterkey);
+        return answer(codes);
+    }
+
+    // The frequencies a sound effect plays, to tell the effects apart.
+    static std::vector<unsigned> tonesof(const std::vector<SpeakerStep>& steps) {
+        std::vector<unsigned> tones;
+        for (const SpeakerStep& step : steps) {
+            if (step.frequency != 0) {
+                tones.push_back(step.frequency);
+            }
+        }
+        return tones;
+    }
+
+    static std::vector<unsigned> tonesofeffect(signed char type) {
+        speaker_clear_recording();
+        soundeffect(type);
+        std::vector<unsigned> tones = tonesof(speaker_recording());
+        speaker_clear_recording();
+        return tones;
+    }
+
+    std::vector<SEENDIALOG> dialogs;
+};

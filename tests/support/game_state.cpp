@@ -1,0 +1,67 @@
+#include "support/game_state.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "cards/euchre.h"
+#include "devices/euabout.h"
+#include "devices/eukeybd.h"
+#include "devices/eumouse.h"
+#include "rules/eumain.h"
+#include "screen/eudialog.h"
+#include "screen/eumess.h"
+#include "screen/eumlib.h"
+
+namespace {
+
+void resetrecords() {
+    std::fill(std::begin(card), std::end(card), CARDDATA{});
+    std::fill(std::begin(player), std::end(player), PLAYERDATA{});
+    gamedata = GAMEDATA{};
+    std::fill(std::begin(score), std::end(score), SCOREINFO{});
+    config = CONFIGDATA{};
+    cardturnedup = 0;
+}
+
+void resetflags() {
+    maxpoints = 10;
+    sound_ok = 1;
+    sortok = 1;
+    skipok = 1;
+    debug = 0;
+    passbest = 1;
+    mouseok = 1;
+    inbios = 0;
+    indos = nullptr;
+    jumper = 0;
+}
+
+void resetdevices() {
+    std::fill(std::begin(keybuffer), std::end(keybuffer), 0);
+    keybufferindex = 0;
+    timerservice = nullptr;
+    printscreen = nullptr;
+    controlc = nullptr;
+    controlbreak = nullptr;
+    interruptset = 0;
+    interruptactive = 0;
+    mouseinstalled = 0;
+    functionactive = 0;
+}
+
+void resetscreen() {
+    dialog = DIALOG{};
+    std::fill(std::begin(dealername), std::end(dealername), 0);
+    f_color = 0;
+    b_color = 0;
+    bd_color = 0;
+}
+
+} // namespace
+
+void reset_game_state() {
+    resetrecords();
+    resetflags();
+    resetdevices();
+    resetscreen();
+}
