@@ -5,7 +5,7 @@
 PACKAGES := cmake g++ make pkg-config libncurses-dev libasound2-dev libgtest-dev tmux
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run check deps build build-check
+.PHONY: run check deps build
 
 run: build
 	./build/euchre $(ARGS)
@@ -21,3 +21,20 @@ build: deps
 
 deps:
 	@./tools/install-deps $(PACKAGES)
+
+# Reliability runs, not part of the README's two commands.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := config input dialog
+
+.PHONY: fuzz
+fuzz:
+	@./tools/install-deps $(PACKAGES) clang libclang-rt-14-dev
+	CXX=clang++ cmake -S . -B build-fuzz -DEUCHRE_FUZZ=ON -DEUCHRE_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build-fuzz -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS))
+	@for target in $(FUZZ_TARGETS); do \
+	    mkdir -p $(CURDIR)/build-fuzz/corpus-$$target; \
+	    echo "fuzz: $$target for $(FUZZ_SECONDS) s"; \
+	    ./build-fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	        $(CURDIR)/build-fuzz/corpus-$$target 2>build-fuzz/fuzz-$$target.log || { tail -40 build-fuzz/fuzz-$$target.log; exit 1; }; \
+	    grep -E 'stat::number_of_executed_units|stat::peak_rss_mb' build-fuzz/fuzz-$$target.log; \
+	done

@@ -174,8 +174,6 @@ void machine_poll_input() {
 
 void machine_reset() {
     machine = Machine{};
-    // A termination requested before the reset belongs to an earlier run.
-    machine.termination_delivered = signals_termination_requested();
     vectors = power_on_vectors();
     clock_ticks = 0;
     console_reset();

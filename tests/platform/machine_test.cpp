@@ -139,9 +139,6 @@ TEST_F(MachineTest, ExitGoesThroughTheHandler) {
 }
 
 TEST_F(MachineTest, ATerminationRequestQuitsAsEscOnce) {
-    if (signals_termination_requested()) {
-        GTEST_SKIP() << "termination was already requested earlier in this process";
-    }
     keyboard_type('a');
     signals_request_termination();
     machine_idle();

@@ -1,5 +1,6 @@
 #include "screen/euplayer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <set>

@@ -1,5 +1,6 @@
 #include "screen/euwindow.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/console.h"

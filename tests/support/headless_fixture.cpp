@@ -6,6 +6,7 @@
 #include "platform/machine.h"
 #include "platform/mouse.h"
 #include "platform/random.h"
+#include "platform/signals.h"
 #include "platform/speaker.h"
 
 namespace {
@@ -17,6 +18,7 @@ namespace {
 } // namespace
 
 void HeadlessTest::SetUp() {
+    termination_signalled = 0;
     machine_reset();
     keyboard_reset();
     mouse_reset();
@@ -29,6 +31,7 @@ void HeadlessTest::SetUp() {
 
 void HeadlessTest::TearDown() {
     headless_stop();
+    termination_signalled = 0;
     machine_set_exit_handler(nullptr);
 }
 

@@ -1,0 +1,257 @@
+# Helpers for driving the real game binary in a private tmux server.
+#
+# A test script sources this file, then:
+#   e2e_init "$1"                      binary path; temporary folder; clean-up on exit
+#   e2e_start [options] [-- args...]   the game in an 80 x 25 pane, UTF-8 locale
+#       --size WxH   pane size          --term NAME   TERM inside the pane
+#       --locale L   LANG and LC_ALL    (the game runs in its own folder, where
+#                                        EUCHRE.CFG lands)
+#   e2e_wait_for TEXT [seconds]        polls the screen until TEXT shows
+#   e2e_keys KEY...                    tmux key names: Escape F10 M-Space C-Space
+#   e2e_click COLUMN ROW [left|right|both]
+#                                      press and release through the mouse protocol
+#                                      the game switched on (X10 or SGR)
+#   e2e_wait_exit [seconds]            the exit status, once the game has ended
+#   e2e_expect_terminal_restored, e2e_expect_config_size, e2e_fail MESSAGE
+set -euo pipefail
+
+E2E_SOCKET="euchre-e2e-$$-${RANDOM}"
+E2E_TARGET="game"
+E2E_TIMEOUT=10
+E2E_ESCAPE_GAP=0.1
+unset TMUX
+
+e2e_init() {
+    E2E_BINARY="$(realpath "${1:?usage: $0 path/to/euchre}")"
+    [[ -x "$E2E_BINARY" ]] || {
+        echo "not an executable: $E2E_BINARY" >&2
+        exit 1
+    }
+    E2E_DIR="$(mktemp -d "${TMPDIR:-/tmp}/euchre-e2e.XXXXXX")"
+    E2E_WORK="$E2E_DIR/work"
+    mkdir "$E2E_WORK"
+    trap e2e_cleanup EXIT
+}
+
+e2e_cleanup() {
+    tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true
+    if [[ -z "${E2E_KEEP:-}" ]]; then
+        rm -rf "$E2E_DIR"
+    fi
+}
+
+e2e_tmux() { tmux -L "$E2E_SOCKET" "$@"; }
+
+# The pane runs a small script that records the terminal settings before and
+# after the game, its process id (for signals) and its exit status.
+e2e_write_runner() {
+    local term="$1" locale="$2"
+    shift 2
+    {
+        echo 'cd "$1"; shift'
+        [[ -n "$term" ]] && printf 'export TERM=%q\n' "$term"
+        printf 'export LANG=%q LC_ALL=%q\n' "$locale" "$locale"
+        echo 'stty -a > ../stty.before'
+        echo 'bash -c '\''echo $$ > ../pid; exec "$@"'\'' game "$@" 2> ../stderr'
+        echo 'echo $? > ../status.tmp && mv ../status.tmp ../status'
+        echo 'stty -a > ../stty.after'
+    } > "$E2E_DIR/run.sh"
+}
+
+e2e_start() {
+    local width=80 height=25 term="" locale="C.UTF-8"
+    while (($#)); do
+        case "$1" in
+        --size)
+            width="${2%x*}"
+            height="${2#*x}"
+            shift 2
+            ;;
+        --term)
+            term="$2"
+            shift 2
+            ;;
+        --locale)
+            locale="$2"
+            shift 2
+            ;;
+        --)
+            shift
+            break
+            ;;
+        *) break ;;
+        esac
+    done
+    e2e_write_runner "$term" "$locale"
+    # Without a short escape time tmux holds a lone Esc for half a second.
+    e2e_tmux -f /dev/null new-session -d -s "$E2E_TARGET" -x "$width" -y "$height" \
+        bash "$E2E_DIR/run.sh" "$E2E_WORK" "$E2E_BINARY" "$@" \; \
+        set-option -s escape-time 10 \; \
+        set-option -t "$E2E_TARGET" remain-on-exit on
+}
+
+e2e_screen() { e2e_tmux capture-pane -p -t "$E2E_TARGET"; }
+e2e_screen_with_colors() { e2e_tmux capture-pane -p -e -t "$E2E_TARGET"; }
+
+# Row N (1-based) of the screen as text.
+e2e_row() { e2e_screen | sed -n "${1}p"; }
+
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    echo "--- screen ---" >&2
+    e2e_screen >&2 2>/dev/null || true
+    echo "--- stderr of the game ---" >&2
+    cat "$E2E_DIR/stderr" >&2 2>/dev/null || true
+    exit 1
+}
+
+e2e_now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# Polls until the command succeeds; fails with the message after the limit.
+e2e_poll() {
+    local seconds="$1" message="$2"
+    shift 2
+    local deadline=$(($(e2e_now_ms) + seconds * 1000))
+    until "$@"; do
+        if (($(e2e_now_ms) > deadline)); then
+            e2e_fail "$message"
+        fi
+        sleep 0.02
+    done
+}
+
+e2e_screen_has() { e2e_screen | grep -qF -- "$1"; }
+e2e_screen_lacks() { ! e2e_screen_has "$1"; }
+
+e2e_wait_for() {
+    e2e_poll "${2:-$E2E_TIMEOUT}" "\"$1\" did not appear" e2e_screen_has "$1"
+}
+
+e2e_wait_gone() {
+    e2e_poll "${2:-$E2E_TIMEOUT}" "\"$1\" did not go away" e2e_screen_lacks "$1"
+}
+
+e2e_keys() {
+    e2e_tmux send-keys -t "$E2E_TARGET" "$@"
+    # A key sent right after Esc would join it into an escape sequence.
+    if [[ " $* " == *" Escape "* ]]; then
+        sleep "$E2E_ESCAPE_GAP"
+    fi
+}
+
+e2e_type() { e2e_tmux send-keys -t "$E2E_TARGET" -l "$1"; }
+
+e2e_bytes() { e2e_tmux send-keys -t "$E2E_TARGET" -H "$@"; }
+
+e2e_pane_flag() { e2e_tmux display-message -p -t "$E2E_TARGET" "#{$1}"; }
+
+e2e_mouse_on() { [[ "$(e2e_pane_flag mouse_any_flag)" == 1 ]]; }
+
+# One mouse report: button 0 left, 2 right; X10 encodes the release as 3.
+e2e_mouse_report() {
+    local button="$1" column="$2" row="$3" action="$4"
+    if [[ "$(e2e_pane_flag mouse_sgr_flag)" == 1 ]]; then
+        local final=M
+        [[ "$action" == release ]] && final=m
+        e2e_type $'\e'"[<${button};${column};${row}${final}"
+    else
+        [[ "$action" == release ]] && button=3
+        e2e_bytes 1b 5b 4d "$(printf '%02x' $((32 + button)))" \
+            "$(printf '%02x' $((32 + column)))" "$(printf '%02x' $((32 + row)))"
+    fi
+}
+
+e2e_click() {
+    local column="$1" row="$2" which="${3:-left}"
+    e2e_poll "$E2E_TIMEOUT" "the game did not switch the mouse on" e2e_mouse_on
+    case "$which" in
+    left) e2e_mouse_report 0 "$column" "$row" press ;;
+    right) e2e_mouse_report 2 "$column" "$row" press ;;
+    both)
+        e2e_mouse_report 0 "$column" "$row" press
+        e2e_mouse_report 2 "$column" "$row" press
+        ;;
+    esac
+    case "$which" in
+    left) e2e_mouse_report 0 "$column" "$row" release ;;
+    right) e2e_mouse_report 2 "$column" "$row" release ;;
+    both)
+        e2e_mouse_report 0 "$column" "$row" release
+        e2e_mouse_report 2 "$column" "$row" release
+        ;;
+    esac
+}
+
+e2e_resize() { e2e_tmux resize-window -t "$E2E_TARGET" -x "$1" -y "$2"; }
+
+e2e_game_pid() {
+    e2e_poll "$E2E_TIMEOUT" "the game did not start" test -s "$E2E_DIR/pid"
+    cat "$E2E_DIR/pid"
+}
+
+e2e_exited() { [[ -s "$E2E_DIR/status" ]]; }
+
+e2e_wait_exit() {
+    e2e_poll "${1:-$E2E_TIMEOUT}" "the game did not end" e2e_exited
+    e2e_poll "$E2E_TIMEOUT" "the terminal settings were not read after the game" \
+        test -s "$E2E_DIR/stty.after"
+    cat "$E2E_DIR/status"
+}
+
+e2e_expect_status() {
+    local status
+    status="$(e2e_wait_exit)"
+    [[ "$status" == "$1" ]] || e2e_fail "exit status $status, expected $1"
+}
+
+e2e_expect_terminal_restored() {
+    diff "$E2E_DIR/stty.before" "$E2E_DIR/stty.after" >&2 ||
+        e2e_fail "the terminal settings differ after the game"
+}
+
+e2e_expect_config_size() {
+    local file="$E2E_WORK/EUCHRE.CFG"
+    [[ -f "$file" ]] || e2e_fail "no EUCHRE.CFG was written"
+    local size
+    size="$(stat -c %s "$file")"
+    [[ "$size" == "$1" ]] || e2e_fail "EUCHRE.CFG has $size bytes, expected $1"
+}
+
+# The colours of one cell (1-based column and row) as "foreground background",
+# SGR numbers as tmux reports them (30-37 and 90-97, 40-47 and 100-107;
+# "default" when unset). Reads only rows of single-byte characters exactly.
+e2e_cell_colors() {
+    local column="$1" row="$2" line
+    line="$(e2e_screen_with_colors | sed -n "${row}p")"
+    local fg=default bg=default cell=0 i=0 length=${#line}
+    while ((i < length)); do
+        local c="${line:i:1}"
+        if [[ "$c" == $'\e' && "${line:i+1:1}" == "[" ]]; then
+            local rest="${line:i+2}"
+            local params="${rest%%m*}"
+            i=$((i + 3 + ${#params}))
+            local IFS=';'
+            local codes=($params)
+            unset IFS
+            ((${#codes[@]})) || codes=(0)
+            local code
+            for code in "${codes[@]}"; do
+                case "$code" in
+                0 | "") fg=default bg=default ;;
+                3[0-7] | 9[0-7]) fg="$code" ;;
+                39) fg=default ;;
+                4[0-7] | 10[0-7]) bg="$code" ;;
+                49) bg=default ;;
+                esac
+            done
+            continue
+        fi
+        cell=$((cell + 1))
+        if ((cell == column)); then
+            echo "$fg $bg"
+            return
+        fi
+        i=$((i + 1))
+    done
+    echo "default default"
+}

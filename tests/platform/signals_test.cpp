@@ -1,0 +1,120 @@
+#include "platform/signals.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <fcntl.h>
+#include <fstream>
+#include <poll.h>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// Each case runs in a child process: installing handlers would otherwise
+// change how the whole test program treats its own signals.
+class SignalsTest : public ::testing::Test {
+  protected:
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+bool wake_fd_readable() {
+    pollfd descriptor{signals_wake_fd(), POLLIN, 0};
+    return poll(&descriptor, 1, 0) == 1;
+}
+
+[[noreturn]] void exit_with(bool passed) { std::_Exit(passed ? 0 : 1); }
+
+TEST_F(SignalsTest, TerminationAndHangUpAskTheRunToEndAndWakeTheWait) {
+    for (int signal_number : {SIGTERM, SIGHUP}) {
+        EXPECT_EXIT(
+            {
+                signals_install();
+                const bool quiet_before = !signals_termination_requested() && !wake_fd_readable();
+                raise(signal_number);
+                exit_with(quiet_before && signals_termination_requested() && wake_fd_readable());
+            },
+            ::testing::ExitedWithCode(0), "")
+            << "signal " << signal_number;
+    }
+}
+
+TEST_F(SignalsTest, InterruptAndQuitFromOutsideDoNothing) {
+    EXPECT_EXIT(
+        {
+            signals_install();
+            raise(SIGINT);
+            raise(SIGQUIT);
+            exit_with(!signals_termination_requested());
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(SignalsTest, AResizeIsTakenOnce) {
+    EXPECT_EXIT(
+        {
+            signals_install();
+            const bool none_yet = !signals_take_resize();
+            raise(SIGWINCH);
+            const bool taken = signals_take_resize();
+            exit_with(none_yet && taken && !signals_take_resize() && wake_fd_readable());
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// The crash handler writes the prepared reset to standard output, here a
+// file, and the process still dies of the signal.
+class CrashTest : public SignalsTest {
+  protected:
+    void SetUp() override {
+        SignalsTest::SetUp();
+        path_ = ::testing::TempDir() + "signals_crash_output";
+        std::remove(path_.c_str());
+    }
+    void TearDown() override { std::remove(path_.c_str()); }
+
+    void send_output_to_file() const {
+        const int fd = open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(fd, STDOUT_FILENO);
+        close(fd);
+        signals_install();
+        signals_set_emergency_reset("RESET", 5);
+    }
+
+    std::string output() const {
+        std::ifstream file(path_);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    std::string path_;
+};
+
+TEST_F(CrashTest, ACrashSignalWritesTheResetAndTakesItsDefaultAction) {
+    for (int signal_number : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+        EXPECT_EXIT(
+            {
+                send_output_to_file();
+                raise(signal_number);
+            },
+            ::testing::KilledBySignal(signal_number), "")
+            << "signal " << signal_number;
+        EXPECT_EQ(output(), "RESET") << "signal " << signal_number;
+    }
+}
+
+TEST_F(CrashTest, AnUncaughtExceptionWritesTheResetAndAborts) {
+    EXPECT_EXIT(
+        {
+            send_output_to_file();
+            std::terminate();
+        },
+        ::testing::KilledBySignal(SIGABRT), "");
+    EXPECT_EQ(output(), "RESET");
+}
+
+} // namespace

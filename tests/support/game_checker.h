@@ -1,0 +1,66 @@
+// Watches a whole run of the program from its waits and checks, at every
+// wait, what must hold after every card, trick and hand: card numbers in
+// range, no card twice, the trick as the tail of the hand's history, trick
+// counts that match the tricks played, points by the scoring table, play
+// stopping exactly when the hand is settled, games ending at maxpoints and
+// the deal passing clockwise from seat 1. The first broken rule throws.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct GameFault : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct CHECKCOUNTS {
+    int deals = 0;
+    int thrownin = 0;
+    int hands = 0;
+    int games = 0;
+    int onepoint = 0;
+    int marches = 0;
+    int lonemarches = 0;
+    int euchres = 0;
+    int lonehands = 0;
+    int roundtwohands = 0;
+    int humanmade = 0;
+    int humanalone = 0;
+    int partneralone = 0;
+    int laydowns = 0;
+    int stoppedatthreeone = 0;
+    int stoppedatonethree = 0;
+    int stoppedeuchred = 0;
+    int playedonfromthreenil = 0;
+};
+
+class GameChecker {
+  public:
+    // To be called at every wait of the program.
+    void onwait();
+
+    CHECKCOUNTS counts;
+
+  private:
+    void checkcards() const;
+    void checktrick() const;
+    void checktrickcounts();
+    void checkdealstart();
+    void checkpoints();
+    void checkscoring(int team, int gained) const;
+    void checkstoppedplay();
+    void checkgameover();
+    [[noreturn]] void fail(const std::string& what) const;
+
+    int expecteddealer = 1;
+    bool dealing = false;
+    bool scored = false;
+    bool awaitingnewgame = false;
+    int dealsthishand = 0;
+    signed char lastpoints[2] = {0, 0};
+    signed char lasttricks[2] = {0, 0};
+    // The trick counts after each trick of the hand, makers first.
+    std::vector<std::pair<int, int>> positions;
+};

@@ -1,0 +1,244 @@
+#include "support/game_player.h"
+
+#include <cstring>
+#include <stdexcept>
+
+#include "cards/euchre.h"
+#include "devices/euabout.h"
+#include "devices/eukeybd.h"
+#include "devices/eumouse.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "support/headless_fixture.h"
+
+namespace {
+
+constexpr int tabkey = 9;
+constexpr int enterkey = 13;
+constexpr int spacekey = 32;
+constexpr int backspacekey = 8;
+constexpr int leftkey = 0x4B00;
+constexpr int rightkey = 0x4D00;
+
+// A dialog that keeps waiting this long after its answer was typed did not
+// take the answer.
+constexpr int patience = 2000;
+
+bool nameentryshown() { return console_text(28, 16, 23) == " Enter Your First Name "; }
+
+bool same(const char* a, const char* b) { return a != nullptr && std::strcmp(a, b) == 0; }
+
+bool contains(const char* text, const char* part) {
+    return text != nullptr && std::strstr(text, part) != nullptr;
+}
+
+} // namespace
+
+GamePlayer::GamePlayer(unsigned seed, int games, bool usemouse)
+    : random(seed), gamesleft(games), usemouse(usemouse) {}
+
+void GamePlayer::onwait() {
+    Asking asking = whatasks();
+    std::string identity = asking == Asking::dialog ? dialogidentity()
+                           : asking == Asking::about ? "about"
+                           : asking == Asking::name  ? "name"
+                                                     : "";
+    if (identity != answered) {
+        answered.clear();
+    }
+    if (asking == Asking::nothing || keyswaiting()) {
+        return;
+    }
+    if (identity == answered) {
+        if (++waitssinceanswer > patience) {
+            throw std::runtime_error("no answer was taken by: " + identity);
+        }
+        return;
+    }
+    answered = identity;
+    waitssinceanswer = 0;
+    switch (asking) {
+    case Asking::about:
+        closeabout();
+        break;
+    case Asking::name:
+        entername();
+        break;
+    default:
+        answerdialog();
+        break;
+    }
+}
+
+GamePlayer::Asking GamePlayer::whatasks() const {
+    if (dialog.dialogactive == 1) {
+        return Asking::dialog;
+    }
+    if (functionactive == 1) {
+        return Asking::about;
+    }
+    return nameentryshown() ? Asking::name : Asking::nothing;
+}
+
+std::string GamePlayer::dialogidentity() const {
+    std::string identity = std::to_string(dialog.boxtype) + "|" + std::to_string(dialog.numbuttons);
+    identity += "|";
+    identity += dialog.text_line_one != nullptr ? dialog.text_line_one : "";
+    identity += "|";
+    identity += dialog.text_line_two != nullptr ? dialog.text_line_two : "";
+    return identity;
+}
+
+bool GamePlayer::keyswaiting() const { return keyboard_pending() != 0 || keybufferindex != 0; }
+
+void GamePlayer::closeabout() {
+    ++counts.aboutscreens;
+    const int keys[4] = {enterkey, spacekey, 'c', 'C'};
+    typecode(keys[below(4)]);
+}
+
+// Letters in either case, now and then a key the entry ignores or a
+// Backspace; always at least one letter stays.
+void GamePlayer::entername() {
+    ++counts.names;
+    if (config.lastplayername[0] != 0 && chance(30)) {
+        typecode(enterkey);
+        return;
+    }
+    int letters = 1 + below(12);
+    for (int n = 0; n < letters; ++n) {
+        char letter = static_cast<char>('A' + below(26));
+        typecode(chance(50) ? letter : letter - 'A' + 'a');
+        if (chance(10)) {
+            typecode(chance(50) ? '7' : ' ');
+        }
+    }
+    if (letters > 1 && chance(30)) {
+        typecode(backspacekey);
+    }
+    typecode(enterkey);
+}
+
+void GamePlayer::answerdialog() {
+    if (dialog.boxtype == 1) {
+        answercardchoice();
+    } else {
+        answerquestion();
+    }
+}
+
+void GamePlayer::answerquestion() {
+    const char* one = dialog.text_line_one;
+    const char* two = dialog.text_line_two;
+    if (same(two, " Would You Like To Play Again? ")) {
+        bool again = --gamesleft > 0;
+        if (again) {
+            ++counts.playagainyes;
+        } else {
+            ++counts.playagainno;
+        }
+        pressbutton(again ? 0 : 1);
+    } else if (same(one, " You must follow suit ")) {
+        ++counts.refusals;
+        pressbutton(0);
+    } else if (same(two, "Score All Five Tricks")) {
+        ++counts.laydowns;
+        pressbutton(0);
+    } else if (dialog.numbuttons == 3 && contains(dialog.buttontext[1], "t Up")) {
+        int choice = choosebutton({60, 30, 10});
+        int* counters[3] = {&counts.roundonepasses, &counts.roundoneorders, &counts.roundonealone};
+        ++*counters[choice];
+        pressbutton(choice);
+    } else if (dialog.numbuttons == 3 && same(dialog.buttontext[1], "<M>ake Trump")) {
+        int choice = choosebutton({45, 40, 15});
+        int* counters[3] = {&counts.roundtwopasses, &counts.roundtwomakes, &counts.roundtwoalone};
+        ++*counters[choice];
+        pressbutton(choice);
+    } else if (dialog.numbuttons == 4 && same(dialog.buttontext[3], "C<A>NCEL")) {
+        int choice = choosebutton({30, 30, 30, 10});
+        if (choice == 3) {
+            ++counts.cancels;
+        }
+        pressbutton(choice);
+    } else {
+        throw std::runtime_error(std::string("a question the player does not know: ") +
+                                 (one != nullptr ? one : ""));
+    }
+}
+
+// Following, the player mostly plays a card of the led suit when it has
+// one, and now and then tries any card to see the refusal.
+void GamePlayer::answercardchoice() {
+    ++counts.cardschosen;
+    int count = dialog.numbuttons;
+    int slot = below(count);
+    if (contains(dialog.text_line_one, "It's Your Turn To Play") && gamedata.cardpile.index > 0) {
+        signed char ledsuit = card[gamedata.cardpile.card[0]].suit;
+        std::vector<int> following;
+        for (int n = 0; n < player[3].totalcards; ++n) {
+            if (card[player[3].card[n]].suit == ledsuit) {
+                following.push_back(n);
+            }
+        }
+        if (!following.empty() && chance(85)) {
+            slot = following[below(static_cast<int>(following.size()))];
+        } else if (!following.empty() && card[player[3].card[slot]].suit != ledsuit) {
+            ++counts.renegetries;
+        }
+    }
+    pressbutton(slot);
+}
+
+int GamePlayer::choosebutton(const std::vector<int>& weights) {
+    std::discrete_distribution<int> pick(weights.begin(), weights.end());
+    return pick(random);
+}
+
+// A hot letter in either case, steps to the right (Tab or arrow) or to the
+// left round the end, or a click; then Enter or Space.
+void GamePlayer::pressbutton(int button) {
+    int count = dialog.numbuttons;
+    int way = below(usemouse && mouseinstalled == 1 ? 5 : 4);
+    int hotkey = dialog.hotkey[button];
+    if (way == 0 && hotkey != -1) {
+        typecode(chance(50) ? hotkey : (hotkey ^ 0x20));
+        return;
+    }
+    if (way == 4) {
+        clickrectangle(button);
+        return;
+    }
+    if (way == 3) {
+        for (int n = 0; n < (count - button) % count; ++n) {
+            typecode(leftkey);
+        }
+    } else {
+        for (int n = 0; n < button; ++n) {
+            typecode(chance(50) ? tabkey : rightkey);
+        }
+    }
+    typecode(chance(50) ? enterkey : spacekey);
+}
+
+// A cell inside the rectangle that no earlier rectangle shares.
+void GamePlayer::clickrectangle(int n) {
+    ++counts.clicks;
+    const std::int16_t* location = dialog.buttonlocation[n];
+    int left = dialog.boxtype == 1 ? location[0] + 1 : location[0];
+    int column = left + below(location[2] - left + 1);
+    int row = location[1] + below(location[3] - location[1] + 1);
+    mouse_report(column, row, mouse_left, true);
+    mouse_report(column, row, mouse_left, false);
+}
+
+void GamePlayer::typecode(int code) {
+    if (code >= 256) {
+        keyboard_type_extended(static_cast<unsigned char>(code >> 8));
+    } else {
+        keyboard_type(static_cast<unsigned char>(code));
+    }
+}
+
+bool GamePlayer::chance(int percent) { return below(100) < percent; }
+
+int GamePlayer::below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
