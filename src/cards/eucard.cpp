@@ -35,7 +35,7 @@ bool sortpass(signed char* cardarray, int numcards, bool highestfirst) {
     for (int i = 0; i < numcards - 1; i++) {
         signed char first = card[cardarray[i]].value;
         signed char second = card[cardarray[i + 1]].value;
-        if (highestfirst ? first <= second : first > second) {
+        if (highestfirst ? first < second : first > second) {
             swapbytes(&cardarray[i], &cardarray[i + 1]);
             exchanged = true;
         }

@@ -3,6 +3,8 @@
 // runs the hot keys and the mouse hot function on the outermost tick only.
 #include "devices/eukeybd.h"
 
+#include <cstddef>
+#include <iterator>
 #include <utility>
 
 #include "cards/euchre.h"
@@ -137,7 +139,7 @@ int removekey() {
         return 0;
     }
     inbios++;
-    for (int n = 0; n < queuecapacity; n++) {
+    for (std::size_t n = 0; n + 1 < std::size(keybuffer); n++) {
         std::swap(keybuffer[n], keybuffer[n + 1]);
     }
     keybufferindex--;

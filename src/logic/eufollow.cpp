@@ -45,8 +45,8 @@ bool playslast() {
 }
 
 bool partneriswinning(signed char person, signed char highcard, signed char highperson) {
-    // A partner's plain nine, ten or jack is not trusted to hold the trick
-    // unless nobody is left to play after this seat.
+    // A partner winning with a plain nine, ten or jack is trusted to hold
+    // the trick only when this seat plays fourth.
     return highperson == findpartner(person) &&
            (gamedata.cardpile.index == 3 || card[highcard].value > 2);
 }

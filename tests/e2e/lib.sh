@@ -20,6 +20,8 @@ E2E_TARGET="game"
 E2E_TIMEOUT=10
 E2E_ESCAPE_GAP=0.1
 unset TMUX
+# Screen checks count characters, not bytes.
+export LC_ALL=C.UTF-8
 
 e2e_init() {
     E2E_BINARY="$(realpath "${1:?usage: $0 path/to/euchre}")"
@@ -139,6 +141,10 @@ e2e_keys() {
     fi
 }
 
+# For a key whose effect cannot be seen (a speed step at its limit, a key the
+# game ignores): the few ticks in which the game takes it in.
+e2e_settle() { sleep 0.3; }
+
 e2e_type() { e2e_tmux send-keys -t "$E2E_TARGET" -l "$1"; }
 
 e2e_bytes() { e2e_tmux send-keys -t "$E2E_TARGET" -H "$@"; }
@@ -204,8 +210,11 @@ e2e_expect_status() {
     [[ "$status" == "$1" ]] || e2e_fail "exit status $status, expected $1"
 }
 
+# The window size may change during a test; every other setting must be back.
+e2e_tty_settings() { sed -E 's/rows [0-9]+; columns [0-9]+;//' "$1"; }
+
 e2e_expect_terminal_restored() {
-    diff "$E2E_DIR/stty.before" "$E2E_DIR/stty.after" >&2 ||
+    diff <(e2e_tty_settings "$E2E_DIR/stty.before") <(e2e_tty_settings "$E2E_DIR/stty.after") >&2 ||
         e2e_fail "the terminal settings differ after the game"
 }
 
@@ -219,39 +228,39 @@ e2e_expect_config_size() {
 
 # The colours of one cell (1-based column and row) as "foreground background",
 # SGR numbers as tmux reports them (30-37 and 90-97, 40-47 and 100-107;
-# "default" when unset). Reads only rows of single-byte characters exactly.
+# "default" when unset). tmux only writes what changes from the cell before,
+# across line ends too, so the rows above are read for their colours.
 e2e_cell_colors() {
-    local column="$1" row="$2" line
-    line="$(e2e_screen_with_colors | sed -n "${row}p")"
-    local fg=default bg=default cell=0 i=0 length=${#line}
-    while ((i < length)); do
-        local c="${line:i:1}"
-        if [[ "$c" == $'\e' && "${line:i+1:1}" == "[" ]]; then
-            local rest="${line:i+2}"
-            local params="${rest%%m*}"
-            i=$((i + 3 + ${#params}))
-            local IFS=';'
-            local codes=($params)
-            unset IFS
-            ((${#codes[@]})) || codes=(0)
-            local code
-            for code in "${codes[@]}"; do
-                case "$code" in
-                0 | "") fg=default bg=default ;;
-                3[0-7] | 9[0-7]) fg="$code" ;;
-                39) fg=default ;;
-                4[0-7] | 10[0-7]) bg="$code" ;;
-                49) bg=default ;;
-                esac
-            done
-            continue
-        fi
-        cell=$((cell + 1))
-        if ((cell == column)); then
-            echo "$fg $bg"
-            return
-        fi
-        i=$((i + 1))
-    done
+    local column="$1" row="$2" line fg=default bg=default number=0
+    while IFS= read -r line; do
+        number=$((number + 1))
+        local cell=0 i=0 length=${#line}
+        while ((i < length)); do
+            if [[ "${line:i:2}" == $'\e[' ]]; then
+                local rest="${line:i+2}"
+                local params="${rest%%m*}"
+                i=$((i + 3 + ${#params}))
+                local code
+                for code in ${params//;/ }; do
+                    case "$code" in
+                    0) fg=default bg=default ;;
+                    3[0-7] | 9[0-7]) fg="$code" ;;
+                    39) fg=default ;;
+                    4[0-7] | 10[0-7]) bg="$code" ;;
+                    49) bg=default ;;
+                    esac
+                done
+                [[ -n "$params" ]] || fg=default bg=default
+                continue
+            fi
+            cell=$((cell + 1))
+            if ((number == row && cell == column)); then
+                echo "$fg $bg"
+                return
+            fi
+            i=$((i + 1))
+        done
+        ((number < row)) || break
+    done < <(e2e_screen_with_colors)
     echo "default default"
 }

@@ -20,7 +20,7 @@ const Hand junkc = {"JS", "QS", "KS", "AD", "9H"};
 
 class BiddingTest : public RulesTest {
   protected:
-    void deal(const std::array<Hand, 4>& hands, const char* turned) {
+    void deal(const std::vector<Hand>& hands, const char* turned) {
         for (signed char seat = 0; seat < 4; ++seat) {
             PLAYERDATA& hand = player[seat];
             hand.totalcards = 0;
@@ -41,7 +41,7 @@ class BiddingTest : public RulesTest {
 struct ROUNDONECASE {
     const char* what;
     signed char dealer;
-    std::array<Hand, 4> hands;
+    std::vector<Hand> hands;
     signed char maker; // -1: all pass
 };
 
@@ -119,8 +119,7 @@ struct HUMANORDERCASE {
     int hotkey;
 };
 
-class HumanOrdersTest : public BiddingTest,
-                        public ::testing::WithParamInterface<HUMANORDERCASE> {};
+class HumanOrdersTest : public BiddingTest, public ::testing::WithParamInterface<HUMANORDERCASE> {};
 
 TEST_P(HumanOrdersTest, TheHumanDealerPicksUpAndAnyOtherHumanOrdersUp) {
     const HUMANORDERCASE& c = GetParam();
@@ -144,7 +143,9 @@ INSTANTIATE_TEST_SUITE_P(Dealers, HumanOrdersTest,
 
 TEST_F(BiddingTest, RoundTwoOffersTheOtherSuitsAndCancelAsksAgain) {
     const Hand hearts = {"JH", "JD", "AH", "AD", "9S"};
-    deal({hearts, {"9H", "10H", "QH", "KH", "10C"}, {"JC", "QC", "KC", "AC", "KD"},
+    deal({hearts,
+          {"9H", "10H", "QH", "KH", "10C"},
+          {"JC", "QC", "KC", "AC", "KD"},
           {"10S", "QS", "KS", "10D", "QD"}},
          "9C");
     keys({answer({'m'}), answer({'a'}), answer({'a'})});
@@ -171,8 +172,10 @@ TEST_F(BiddingTest, RoundTwoOffersTheOtherSuitsAndCancelAsksAgain) {
 }
 
 TEST_F(BiddingTest, TheHumanMayGoAloneAtAnyScore) {
-    deal({{"JH", "JD", "AH", "AD", "9S"}, {"9H", "10H", "QH", "KH", "10C"},
-          {"JC", "QC", "KC", "AC", "KD"}, {"10S", "QS", "KS", "10D", "QD"}},
+    deal({{"JH", "JD", "AH", "AD", "9S"},
+          {"9H", "10H", "QH", "KH", "10C"},
+          {"JC", "QC", "KC", "AC", "KD"},
+          {"10S", "QS", "KS", "10D", "QD"}},
          "9C");
     score[1].points = 9;
     keys({answer({'g'}), answer({'s'}), choosecard(3)});

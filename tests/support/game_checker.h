@@ -36,6 +36,15 @@ struct CHECKCOUNTS {
     int playedonfromthreenil = 0;
 };
 
+struct HANDSNAPSHOT {
+    signed char maker = -1;
+    signed char loaner = 0;
+    bool roundtwo = false;
+    signed char humanalone = 0;
+    signed char partneralone = 0;
+    int tricks[2] = {0, 0};
+};
+
 class GameChecker {
   public:
     // To be called at every wait of the program.
@@ -48,17 +57,22 @@ class GameChecker {
     void checktrick() const;
     void checktrickcounts();
     void checkdealstart();
+    void startnewgame();
+    void checknames();
+    void takesnapshot();
     void checkpoints();
     void checkscoring(int team, int gained) const;
     void checkstoppedplay();
     void checkgameover();
     [[noreturn]] void fail(const std::string& what) const;
 
+    std::string firstnames;
     int expecteddealer = 1;
     bool dealing = false;
     bool scored = false;
     bool awaitingnewgame = false;
     int dealsthishand = 0;
+    HANDSNAPSHOT hand;
     signed char lastpoints[2] = {0, 0};
     signed char lasttricks[2] = {0, 0};
     // The trick counts after each trick of the hand, makers first.

@@ -24,9 +24,13 @@ constexpr int rightkey = 0x4D00;
 // take the answer.
 constexpr int patience = 2000;
 
-bool nameentryshown() { return console_text(28, 16, 23) == " Enter Your First Name "; }
+bool nameentryshown() {
+    return console_text(28, 16, 23) == " Enter Your First Name ";
+}
 
-bool same(const char* a, const char* b) { return a != nullptr && std::strcmp(a, b) == 0; }
+bool same(const char* a, const char* b) {
+    return a != nullptr && std::strcmp(a, b) == 0;
+}
 
 bool contains(const char* text, const char* part) {
     return text != nullptr && std::strstr(text, part) != nullptr;
@@ -39,7 +43,7 @@ GamePlayer::GamePlayer(unsigned seed, int games, bool usemouse)
 
 void GamePlayer::onwait() {
     Asking asking = whatasks();
-    std::string identity = asking == Asking::dialog ? dialogidentity()
+    std::string identity = asking == Asking::dialog  ? dialogidentity()
                            : asking == Asking::about ? "about"
                            : asking == Asking::name  ? "name"
                                                      : "";
@@ -80,16 +84,19 @@ GamePlayer::Asking GamePlayer::whatasks() const {
     return nameentryshown() ? Asking::name : Asking::nothing;
 }
 
-std::string GamePlayer::dialogidentity() const {
-    std::string identity = std::to_string(dialog.boxtype) + "|" + std::to_string(dialog.numbuttons);
-    identity += "|";
-    identity += dialog.text_line_one != nullptr ? dialog.text_line_one : "";
-    identity += "|";
-    identity += dialog.text_line_two != nullptr ? dialog.text_line_two : "";
-    return identity;
+// The callers' texts live in their own buffers, so the pointers tell one
+// question from the next.
+GamePlayer::ASKER GamePlayer::whoasks(Asking asking) const {
+    if (asking != Asking::dialog) {
+        return {asking, -1, -1, nullptr, nullptr};
+    }
+    return {asking, dialog.boxtype, dialog.numbuttons, dialog.text_line_one,
+            dialog.text_line_two};
 }
 
-bool GamePlayer::keyswaiting() const { return keyboard_pending() != 0 || keybufferindex != 0; }
+bool GamePlayer::keyswaiting() const {
+    return keyboard_pending() != 0 || keybufferindex != 0;
+}
 
 void GamePlayer::closeabout() {
     ++counts.aboutscreens;
@@ -239,6 +246,10 @@ void GamePlayer::typecode(int code) {
     }
 }
 
-bool GamePlayer::chance(int percent) { return below(100) < percent; }
+bool GamePlayer::chance(int percent) {
+    return below(100) < percent;
+}
 
-int GamePlayer::below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
+int GamePlayer::below(int n) {
+    return std::uniform_int_distribution<int>(0, n - 1)(random);
+}

@@ -43,8 +43,17 @@ class GamePlayer {
   private:
     enum class Asking { nothing, about, name, dialog };
 
+    struct ASKER {
+        Asking asking = Asking::nothing;
+        signed char boxtype = -1;
+        signed char numbuttons = -1;
+        const char* lineone = nullptr;
+        const char* linetwo = nullptr;
+        bool operator==(const ASKER&) const = default;
+    };
+
     Asking whatasks() const;
-    std::string dialogidentity() const;
+    ASKER whoasks(Asking asking) const;
     bool keyswaiting() const;
 
     void closeabout();
@@ -63,6 +72,6 @@ class GamePlayer {
     std::mt19937 random;
     int gamesleft;
     bool usemouse;
-    std::string answered;
+    ASKER answered;
     int waitssinceanswer = 0;
 };

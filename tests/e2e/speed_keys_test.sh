@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Plus and minus move the speed marker at once (column 14 + speed, green on
+# black), stop at 10 and 1, and the speed at exit is kept in EUCHRE.CFG.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$1"
+e2e_start
+
+marker_column() {
+    local column
+    for column in $(seq 15 24); do
+        if [[ "$(e2e_cell_colors "$column" 1)" == *" 40" ]]; then
+            echo "$column"
+            return
+        fi
+    done
+    echo none
+}
+marker_at() { [[ "$(marker_column)" == "$1" ]]; }
+expect_marker() { e2e_poll "$E2E_TIMEOUT" "speed marker not at column $1 but $(marker_column)" marker_at "$1"; }
+
+# A speed key empties the key queue, so each waits for the one before; at a
+# limit nothing moves, and only the time of a few ticks tells it was taken.
+step() {
+    e2e_type "$1"
+    expect_marker "$2"
+}
+step_at_limit() {
+    step "$@"
+    e2e_settle
+}
+
+e2e_wait_for "<C>ONTINUE"
+expect_marker 21
+[[ "$(e2e_cell_colors 21 1)" == "32 40" ]] || e2e_fail "the marker at speed 7 is not green on black"
+for column in 22 23 24; do
+    step + "$column"
+done
+step_at_limit + 24
+for column in 23 22 21 20 19 18 17 16 15; do
+    step - "$column"
+done
+step_at_limit - 15
+step + 16
+step + 17
+[[ "$(e2e_row 1)" == *"-  SPEED   +"* ]] || e2e_fail "the label changed"
+
+e2e_keys Escape
+e2e_expect_status 0
+e2e_expect_config_size 12
+speed="$(od -An -tu1 -N1 "$E2E_WORK/EUCHRE.CFG" | tr -d ' ')"
+[[ "$speed" == 3 ]] || e2e_fail "EUCHRE.CFG keeps speed $speed, expected 3"

@@ -1,0 +1,82 @@
+// Whole runs of the program on the headless machine, in a folder of their
+// own so that EUCHRE.CFG is read and written there, with every game global
+// back at its start value before each run.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+#include "rules/eumain.h"
+#include "support/game_state.h"
+#include "support/headless_fixture.h"
+
+struct RUNRESULT {
+    bool exited; // through machine_exit, not by returning
+    int status;
+};
+
+class ProgramTest : public HeadlessTest {
+  protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        reset_game_state();
+        previousfolder = std::filesystem::current_path();
+        folder = std::filesystem::temp_directory_path() /
+                 ("euchre-rules-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(folder);
+        std::filesystem::current_path(folder);
+    }
+
+    void TearDown() override {
+        headless_on_wait(nullptr);
+        std::filesystem::current_path(previousfolder);
+        std::filesystem::remove_all(folder);
+        HeadlessTest::TearDown();
+        reset_game_state();
+    }
+
+    // A fresh machine and fresh globals, as for a new process.
+    void restart() {
+        headless_on_wait(nullptr);
+        HeadlessTest::TearDown();
+        HeadlessTest::SetUp();
+        reset_game_state();
+        std::filesystem::remove("EUCHRE.CFG");
+    }
+
+    static RUNRESULT run(std::vector<std::string> arguments) {
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        try {
+            return {false, euchremain(static_cast<int>(arguments.size()), argv.data())};
+        } catch (const MachineExit& exit) {
+            return {true, exit.status};
+        }
+    }
+
+    static void writeconfig(signed char speed, const char* name) {
+        char bytes[12] = {};
+        bytes[0] = static_cast<char>(speed);
+        std::strncpy(bytes + 1, name, 10);
+        std::ofstream("EUCHRE.CFG", std::ios::binary).write(bytes, sizeof bytes);
+    }
+
+    static std::vector<char> readconfig() {
+        std::ifstream file("EUCHRE.CFG", std::ios::binary);
+        return std::vector<char>(std::istreambuf_iterator<char>(file), {});
+    }
+
+    std::filesystem::path previousfolder;
+    std::filesystem::path folder;
+};

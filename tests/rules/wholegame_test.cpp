@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "cards/euchre.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "rules/program_fixture.h"
+#include "screen/eudialog.h"
+#include "support/game_checker.h"
+#include "support/game_player.h"
+
+namespace {
+
+// Speed 9: every paced pause still waits, so the checker sees every card.
+constexpr signed char checkingspeed = 9;
+
+class WholeGameTest : public ProgramTest {
+  protected:
+    // The switches of a run, varied by seed so that each is met often.
+    static std::vector<std::string> argumentsfor(unsigned seed) {
+        std::vector<std::string> arguments = {"euchre", "--seed", std::to_string(seed)};
+        const char* switches[4] = {"/noskip", "/NOPASS", "/nosound", "/nosort"};
+        const unsigned every[4] = {5, 7, 3, 4};
+        for (int n = 0; n < 4; ++n) {
+            if (seed % every[n] == 0) {
+                arguments.push_back(switches[n]);
+            }
+        }
+        return arguments;
+    }
+};
+
+void add(CHECKCOUNTS& total, const CHECKCOUNTS& c) {
+    total.deals += c.deals;
+    total.thrownin += c.thrownin;
+    total.hands += c.hands;
+    total.games += c.games;
+    total.onepoint += c.onepoint;
+    total.marches += c.marches;
+    total.lonemarches += c.lonemarches;
+    total.euchres += c.euchres;
+    total.lonehands += c.lonehands;
+    total.roundtwohands += c.roundtwohands;
+    total.humanmade += c.humanmade;
+    total.humanalone += c.humanalone;
+    total.partneralone += c.partneralone;
+    total.laydowns += c.laydowns;
+    total.stoppedatthreeone += c.stoppedatthreeone;
+    total.stoppedatonethree += c.stoppedatonethree;
+    total.stoppedeuchred += c.stoppedeuchred;
+    total.playedonfromthreenil += c.playedonfromthreenil;
+}
+
+void add(PLAYERCOUNTS& total, const PLAYERCOUNTS& c) {
+    total.roundoneorders += c.roundoneorders;
+    total.roundonealone += c.roundonealone;
+    total.roundtwomakes += c.roundtwomakes;
+    total.roundtwoalone += c.roundtwoalone;
+    total.cancels += c.cancels;
+    total.renegetries += c.renegetries;
+    total.refusals += c.refusals;
+    total.clicks += c.clicks;
+    total.playagainyes += c.playagainyes;
+}
+
+TEST_F(WholeGameTest, SeededGamesKeepEveryRuleOfTheTable) {
+    CHECKCOUNTS checked;
+    PLAYERCOUNTS played;
+    const unsigned runs = 150;
+    long hookcalls = 0;
+    unsigned long ticks = 0;
+    for (unsigned seed = 1; seed <= runs; ++seed) {
+        restart();
+        writeconfig(checkingspeed, seed % 2 == 0 ? "ALEX" : "");
+        const int games = 1 + static_cast<int>(seed % 3);
+        GamePlayer gameplayer(seed, games, true);
+        GameChecker checker;
+        headless_on_wait([&] {
+            ++hookcalls;
+            checker.onwait();
+            gameplayer.onwait();
+        });
+        RUNRESULT result{};
+        try {
+            result = run(argumentsfor(seed));
+        } catch (const std::exception& fault) {
+            FAIL() << "seed " << seed << ": " << fault.what();
+        }
+        ASSERT_TRUE(result.exited) << "seed " << seed;
+        ASSERT_EQ(result.status, 0) << "seed " << seed;
+        ASSERT_EQ(checker.counts.games, games) << "seed " << seed;
+        ticks += bios_tick_count();
+        add(checked, checker.counts);
+        add(played, gameplayer.counts);
+    }
+    // The seeds between them reach every kind of hand.
+    EXPECT_GT(checked.thrownin, 0);
+    EXPECT_GT(checked.onepoint, 0);
+    EXPECT_GT(checked.marches, 0);
+    EXPECT_GT(checked.lonemarches, 0);
+    EXPECT_GT(checked.euchres, 0);
+    EXPECT_GT(checked.lonehands, 0);
+    EXPECT_GT(checked.roundtwohands, 0);
+    EXPECT_GT(checked.humanmade, 0);
+    EXPECT_GT(checked.humanalone, 0);
+    EXPECT_GT(checked.partneralone, 0);
+    EXPECT_GT(checked.stoppedatthreeone, 0);
+    EXPECT_GT(checked.stoppedatonethree, 0);
+    EXPECT_GT(checked.stoppedeuchred, 0);
+    EXPECT_GT(checked.playedonfromthreenil, 0);
+    EXPECT_GT(played.roundoneorders, 0);
+    EXPECT_GT(played.roundonealone, 0);
+    EXPECT_GT(played.roundtwomakes, 0);
+    EXPECT_GT(played.roundtwoalone, 0);
+    EXPECT_GT(played.cancels, 0);
+    EXPECT_GT(played.refusals, 0);
+    EXPECT_GT(played.clicks, 0);
+    EXPECT_GT(played.playagainyes, 0);
+    std::cout << "[ games    ] " << checked.games << " games, " << checked.hands << " hands, "
+              << checked.deals << " deals, " << checked.laydowns << " laid down " << hookcalls << " waits " << ticks << " ticks\n";
+}
+
+class SeedTest : public WholeGameTest {
+  protected:
+    // The hands of the first deal and the turned-up card, seen when the
+    // human is first asked; then Esc ends the run.
+    std::vector<int> firstdealof(unsigned seed) {
+        restart();
+        writeconfig(checkingspeed, "");
+        GamePlayer gameplayer(1, 1, false);
+        std::vector<int> cards;
+        headless_on_wait([&] {
+            if (cards.empty() && dialog.dialogactive == 1 && dialog.boxtype == 0 &&
+                player[3].totalcards >= 5) {
+                for (const PLAYERDATA& seat : player) {
+                    cards.insert(cards.end(), seat.card, seat.card + 5);
+                }
+                cards.push_back(cardturnedup);
+                keyboard_type(27);
+            }
+            if (cards.empty()) {
+                gameplayer.onwait();
+            }
+        });
+        RUNRESULT result = run({"euchre", "--seed", std::to_string(seed)});
+        EXPECT_TRUE(result.exited);
+        EXPECT_EQ(result.status, 0);
+        return cards;
+    }
+};
+
+TEST_F(SeedTest, TheSameSeedDealsTheSameCards) {
+    std::vector<int> first = firstdealof(4242);
+    ASSERT_EQ(first.size(), 21u);
+    EXPECT_EQ(firstdealof(4242), first);
+    EXPECT_NE(firstdealof(4243), first);
+}
+
+} // namespace

@@ -1,0 +1,326 @@
+#include "support/game_checker.h"
+
+#include <cstring>
+
+#include "cards/euchre.h"
+#include "screen/eudialog.h"
+#include "screen/eumess.h"
+
+namespace {
+
+constexpr signed char human = 3;
+
+bool validcard(signed char cardnum) {
+    return cardnum >= 0 && cardnum <= 23;
+}
+
+int trickspertrick() {
+    return gamedata.loaner == 1 ? 3 : 4;
+}
+
+int trickstaken() {
+    return score[0].tricks + score[1].tricks;
+}
+
+int cardsheld() {
+    int total = 0;
+    for (const PLAYERDATA& seat : player) {
+        total += seat.totalcards;
+    }
+    return total;
+}
+
+bool laiddown() {
+    return trickstaken() == 5 && gamedata.cardsplayed.index == 0;
+}
+
+bool biddingornotdealt() {
+    return gamedata.trumpsuit == -1 && gamedata.cardsplayed.index == 0;
+}
+
+bool playagainasked() {
+    return dialog.dialogactive == 1 && dialog.text_line_two != nullptr &&
+           std::strcmp(dialog.text_line_two, " Would You Like To Play Again? ") == 0;
+}
+
+// The human's last card stays in its hand once played.
+bool humanslastcardplayed(signed char cardnum) {
+    if (player[human].totalcards != 1 || player[human].card[0] != cardnum) {
+        return false;
+    }
+    const CARDHISTORY& history = gamedata.cardsplayed;
+    for (int n = 0; n < history.index; ++n) {
+        if (history.card[n] == cardnum && history.player[n] == human) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool settled(int makers, int defenders) {
+    return (makers == 3 && defenders == 1) || (makers == 1 && defenders == 3) || defenders == 3;
+}
+
+std::string position(int makers, int defenders) {
+    return std::to_string(makers) + " to " + std::to_string(defenders);
+}
+
+} // namespace
+
+// Points are checked before a deal start, since without sound nothing
+// waits between the scoring of a hand and the first card of the next deal.
+void GameChecker::onwait() {
+    checkcards();
+    checktrick();
+    checkpoints();
+    checkdealstart();
+    checktrickcounts();
+    checkgameover();
+    takesnapshot();
+    lasttricks[0] = score[0].tricks;
+    lasttricks[1] = score[1].tricks;
+}
+
+// What scoring needs of the hand on the table, kept for the wait at which
+// its points are first seen.
+void GameChecker::takesnapshot() {
+    if (gamedata.trumpsuit == -1 || scored) {
+        return;
+    }
+    hand.maker = gamedata.whomadetrump;
+    hand.loaner = gamedata.loaner;
+    hand.roundtwo = gamedata.whohascardturnedup == -1;
+    hand.humanalone = player[human].isalone;
+    hand.partneralone = player[1].isalone;
+    if (trickstaken() > 0) {
+        hand.tricks[0] = score[0].tricks;
+        hand.tricks[1] = score[1].tricks;
+    }
+}
+
+void GameChecker::checkcards() const {
+    bool seen[24] = {};
+    auto see = [&](signed char cardnum, const char* where) {
+        if (!validcard(cardnum)) {
+            fail(std::string("card number ") + std::to_string(cardnum) + " in " + where);
+        }
+        if (seen[cardnum] && !humanslastcardplayed(cardnum)) {
+            fail(std::string("card ") + std::to_string(cardnum) + " twice, again in " + where);
+        }
+        seen[cardnum] = true;
+    };
+    for (const PLAYERDATA& seat : player) {
+        if (seat.totalcards < 0 || seat.totalcards > 6) {
+            fail("a seat holds " + std::to_string(seat.totalcards) + " cards");
+        }
+        if (seat.isingame == 1) {
+            for (int n = 0; n < seat.totalcards; ++n) {
+                see(seat.card[n], "a hand");
+            }
+        }
+    }
+    const CARDHISTORY& history = gamedata.cardsplayed;
+    if (history.index < 0 || history.index > 5 * trickspertrick()) {
+        fail("history of " + std::to_string(history.index) + " cards");
+    }
+    for (int n = 0; n < history.index; ++n) {
+        see(history.card[n], "the cards played");
+    }
+    if (counts.deals > 0 && !validcard(cardturnedup)) {
+        fail("turned-up card " + std::to_string(cardturnedup));
+    }
+}
+
+void GameChecker::checktrick() const {
+    const CARDPILE& pile = gamedata.cardpile;
+    const CARDHISTORY& history = gamedata.cardsplayed;
+    if (pile.index < 0 || pile.index > trickspertrick() || pile.index > history.index) {
+        fail("a trick of " + std::to_string(pile.index) + " cards after " +
+             std::to_string(history.index) + " played");
+    }
+    for (int i = 0; i < pile.index; ++i) {
+        int n = history.index - pile.index + i;
+        if (pile.card[i] != history.card[n] || pile.player[i] != history.player[n]) {
+            fail("the trick is not the end of the history");
+        }
+    }
+}
+
+// A deal starts with one card in the hand of the seat at the dealer's left.
+void GameChecker::checkdealstart() {
+    bool started = biddingornotdealt() && cardsheld() == 1;
+    if (started && !dealing) {
+        if (awaitingnewgame) {
+            startnewgame();
+        }
+        signed char first = 0;
+        while (player[first].totalcards == 0) {
+            ++first;
+        }
+        int dealer = (first + 3) % 4;
+        if (dealer != expecteddealer) {
+            fail("seat " + std::to_string(dealer) + " deals, seat " +
+                 std::to_string(expecteddealer) + " was next");
+        }
+        if (std::strcmp(text(dealername), text(player[dealer].name)) != 0) {
+            fail("the dealer label does not name the dealer");
+        }
+        if (score[0].points >= maxpoints || score[1].points >= maxpoints) {
+            fail("a deal after the game was won");
+        }
+        checknames();
+        expecteddealer = (dealer + 1) % 4;
+        counts.deals += 1;
+        counts.thrownin += dealsthishand > 0 ? 1 : 0;
+        dealsthishand += 1;
+        scored = false;
+        positions.clear();
+        hand = HANDSNAPSHOT{};
+    }
+    dealing = started;
+}
+
+// The names chosen at start-up stay for the whole run.
+void GameChecker::checknames() {
+    std::string names;
+    for (const PLAYERDATA& seat : player) {
+        names += text(seat.name);
+        names += '/';
+    }
+    if (firstnames.empty()) {
+        firstnames = names;
+    } else if (names != firstnames) {
+        fail("the names changed from " + firstnames + " to " + names);
+    }
+}
+
+// The score is put back to 0 before the first deal of every game after the
+// first, and the deal starts again from seat 1.
+void GameChecker::startnewgame() {
+    if (score[0].points != 0 || score[1].points != 0) {
+        fail("a new game did not start from 0 points");
+    }
+    lastpoints[0] = 0;
+    lastpoints[1] = 0;
+    expecteddealer = 1;
+    awaitingnewgame = false;
+}
+
+void GameChecker::checkpoints() {
+    int gained[2] = {score[0].points - lastpoints[0], score[1].points - lastpoints[1]};
+    if (gained[0] == 0 && gained[1] == 0) {
+        return;
+    }
+    lastpoints[0] = score[0].points;
+    lastpoints[1] = score[1].points;
+    if (awaitingnewgame && score[0].points == 0 && score[1].points == 0) {
+        return;
+    }
+    if (scored) {
+        fail("points changed twice in one hand");
+    }
+    int team = gained[0] != 0 ? 0 : 1;
+    if (gained[1 - team] != 0 || (gained[team] != 1 && gained[team] != 2 && gained[team] != 4)) {
+        fail("points rose by " + std::to_string(gained[0]) + " and " + std::to_string(gained[1]));
+    }
+    takesnapshot();
+    checkscoring(team, gained[team]);
+    checkstoppedplay();
+    scored = true;
+    dealsthishand = 0;
+    counts.hands += 1;
+}
+
+// The points against the trick counts the hand ended with.
+void GameChecker::checkscoring(int team, int gained) const {
+    if (hand.maker < 0 || hand.maker > 3) {
+        fail("points changed with no maker, to " + std::to_string(score[0].points) + " and " +
+             std::to_string(score[1].points));
+    }
+    const int* tricks = hand.tricks;
+    int makers = hand.maker % 2;
+    bool alone = hand.loaner == 1;
+    int expectedteam = tricks[makers] < 3 ? 1 - makers : makers;
+    int expected = tricks[makers] < 3 ? 2 : tricks[makers] < 5 ? 1 : alone ? 4 : 2;
+    if (team != expectedteam || gained != expected) {
+        fail("team " + std::to_string(team) + " scored " + std::to_string(gained) + " for " +
+             position(tricks[makers], tricks[1 - makers]) + (alone ? " alone" : ""));
+    }
+}
+
+void GameChecker::checkstoppedplay() {
+    CHECKCOUNTS& c = counts;
+    c.lonehands += hand.loaner;
+    c.roundtwohands += hand.roundtwo ? 1 : 0;
+    c.humanmade += hand.maker == human ? 1 : 0;
+    c.humanalone += hand.humanalone;
+    c.partneralone += hand.partneralone;
+    if (positions.empty()) {
+        c.laydowns += 1;
+        return;
+    }
+    for (size_t n = 0; n + 1 < positions.size(); ++n) {
+        auto [a, d] = positions[n];
+        if (settled(a, d) && skipok == 1) {
+            fail("play went on at " + position(a, d));
+        }
+        c.playedonfromthreenil += a == 3 && d == 0 ? 1 : 0;
+    }
+    auto [a, d] = positions.back();
+    if (a + d < 5 && (skipok == 0 || !settled(a, d))) {
+        fail("play stopped at " + position(a, d));
+    }
+    if (a + d < 5) {
+        c.stoppedatthreeone += a == 3 && d == 1 ? 1 : 0;
+        c.stoppedatonethree += a == 1 && d == 3 ? 1 : 0;
+        c.stoppedeuchred += d == 3 && a != 1 ? 1 : 0;
+    }
+    bool euchred = a < 3;
+    c.euchres += euchred ? 1 : 0;
+    c.onepoint += !euchred && a < 5 ? 1 : 0;
+    c.marches += a == 5 && hand.loaner == 0 ? 1 : 0;
+    c.lonemarches += a == 5 && hand.loaner == 1 ? 1 : 0;
+}
+
+void GameChecker::checktrickcounts() {
+    if (biddingornotdealt()) {
+        if (trickstaken() != 0) {
+            fail("tricks counted before play");
+        }
+        return;
+    }
+    if (laiddown() || (scored && trickstaken() == 0)) {
+        return;
+    }
+    const int per = trickspertrick();
+    int played = gamedata.cardsplayed.index - gamedata.cardpile.index;
+    int completed = played / per;
+    bool credited = trickstaken() == completed + 1 && gamedata.cardpile.index == per;
+    if (played % per != 0 || (trickstaken() != completed && !credited)) {
+        fail(std::to_string(trickstaken()) + " tricks counted after " +
+             std::to_string(gamedata.cardsplayed.index) + " cards");
+    }
+    int before = lasttricks[0] + lasttricks[1];
+    if (!scored && trickstaken() > before) {
+        if (trickstaken() != before + 1) {
+            fail("a trick went by unseen");
+        }
+        int makers = gamedata.whomadetrump % 2;
+        positions.emplace_back(score[makers].tricks, score[1 - makers].tricks);
+    }
+}
+
+void GameChecker::checkgameover() {
+    if (!playagainasked() || awaitingnewgame) {
+        return;
+    }
+    if (score[0].points < maxpoints && score[1].points < maxpoints) {
+        fail("the game ended below maxpoints");
+    }
+    counts.games += 1;
+    awaitingnewgame = true;
+}
+
+void GameChecker::fail(const std::string& what) const {
+    throw GameFault(what);
+}
