@@ -38,3 +38,11 @@ fuzz:
 	        $(CURDIR)/build-fuzz/corpus-$$target 2>build-fuzz/fuzz-$$target.log || { tail -40 build-fuzz/fuzz-$$target.log; exit 1; }; \
 	    grep -E 'stat::number_of_executed_units|stat::peak_rss_mb' build-fuzz/fuzz-$$target.log; \
 	done
+
+GAMES ?= 20000
+
+.PHONY: soak
+soak: deps
+	cmake -S . -B build-check -DEUCHRE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+	cmake --build build-check -j $(JOBS) --target euchre_soak
+	./build-check/euchre_soak --games $(GAMES)

@@ -20,8 +20,8 @@ void enter_scratch_directory() {
     if (entered) {
         return;
     }
-    auto dir = std::filesystem::temp_directory_path() /
-               ("euchre-fuzz-config-" + std::to_string(getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("euchre-fuzz-config-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     std::filesystem::current_path(dir);
     entered = true;

@@ -28,8 +28,8 @@ namespace {
 constexpr unsigned char plainkeys[] = {9,   13,  32,  8,   '+', '-', 'a', 'A', 'o', 'O', 'g', 'G',
                                        'p', 'c', 'C', 'h', 'd', 's', 'y', 'n', '1', '%', 3,   0x7F};
 constexpr unsigned char scans[] = {scan_left, scan_right, scan_up, scan_down, scan_f10, scan_home};
-constexpr const char* captions[] = {"P<a>ss", "<O>rder It Up", "<G>o Alone", "C<A>NCEL",
-                                    " <Y>ES ", "<C>ontinue"};
+constexpr const char* captions[] = {"P<a>ss",   "<O>rder It Up", "<G>o Alone",
+                                    "C<A>NCEL", " <Y>ES ",       "<C>ontinue"};
 constexpr std::int16_t hotkeys[] = {'a', 'o', 'g', 'a', 'Y', 'c'};
 
 struct Script {

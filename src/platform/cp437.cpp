@@ -97,4 +97,6 @@ char32_t cp437_to_unicode(unsigned char byte) {
     return byte;
 }
 
-Cp437Fallback cp437_fallback(unsigned char byte) { return fallbacks[byte]; }
+Cp437Fallback cp437_fallback(unsigned char byte) {
+    return fallbacks[byte];
+}

@@ -34,18 +34,29 @@ Token character(std::size_t length, unsigned char code, int shift = 0) {
 Token extended(std::size_t length, unsigned char scan) {
     return {Token::extended_key, length, scan};
 }
-Token dropped(std::size_t length) { return {Token::dropped, length}; }
+Token mouse(Token::Kind kind, std::size_t length, int button, int column, int row) {
+    return {kind, length, 0, 0, button, column, row};
+}
+Token dropped(std::size_t length) {
+    return {Token::dropped, length};
+}
 
 // Unfinished: wait for more bytes, or, once no more will come, drop them all.
 Token unfinished(Bytes in, bool final) {
     return final ? dropped(in.size) : Token{Token::incomplete, 0};
 }
 
-bool is_parameter(unsigned char byte) { return byte >= 0x30 && byte <= 0x3F; }
-bool is_intermediate(unsigned char byte) { return byte >= 0x20 && byte <= 0x2F; }
-bool is_final(unsigned char byte) { return byte >= 0x40 && byte <= 0x7E; }
+bool is_parameter(unsigned char byte) {
+    return byte >= 0x30 && byte <= 0x3F;
+}
+bool is_intermediate(unsigned char byte) {
+    return byte >= 0x20 && byte <= 0x2F;
+}
+bool is_final(unsigned char byte) {
+    return byte >= 0x40 && byte <= 0x7E;
+}
 
-// The numbers of a parameter string such as "1;5" or "<0;11;6"; a missing
+// The numbers of a parameter string such as "1;5" or "0;11;6"; a missing
 // number reads as 0.
 int parameter(std::string_view parameters, int index) {
     int value = 0;
@@ -70,7 +81,9 @@ int mouse_button(int code) {
 
 // Wheel and motion reports carry no button change; the pointer position only
 // matters when a button changes, so they are dropped.
-bool wheel_or_motion(int code) { return (code & (32 | 64 | 128)) != 0; }
+bool wheel_or_motion(int code) {
+    return (code & (32 | 64 | 128)) != 0;
+}
 
 Token x10_mouse(Bytes in) {
     const int code = in.data[3] - 32;
@@ -80,9 +93,9 @@ Token x10_mouse(Bytes in) {
         return dropped(6);
     }
     if ((code & 3) == 3) {
-        return {Token::mouse_release, 6, 0, 0, 0, column, row};
+        return mouse(Token::mouse_release, 6, 0, column, row);
     }
-    return {Token::mouse_press, 6, 0, 0, mouse_button(code), column, row};
+    return mouse(Token::mouse_press, 6, mouse_button(code), column, row);
 }
 
 Token sgr_mouse(std::size_t length, std::string_view parameters, bool pressed) {
@@ -92,8 +105,8 @@ Token sgr_mouse(std::size_t length, std::string_view parameters, bool pressed) {
     if (column < 1 || row < 1 || wheel_or_motion(code) || (code & 3) == 3) {
         return dropped(length);
     }
-    return {pressed ? Token::mouse_press : Token::mouse_release, length, 0, 0, mouse_button(code),
-            column, row};
+    return mouse(pressed ? Token::mouse_press : Token::mouse_release, length, mouse_button(code),
+                 column, row);
 }
 
 unsigned char tilde_key(int number) {
@@ -153,7 +166,8 @@ Token csi_key(std::size_t length, std::string_view parameters, unsigned char fin
     if (!parameters.empty() && !(parameters.front() >= '0' && parameters.front() <= ';')) {
         return dropped(length);
     }
-    const unsigned char scan = final == '~' ? tilde_key(parameter(parameters, 0)) : letter_key(final);
+    const unsigned char scan =
+        final == '~' ? tilde_key(parameter(parameters, 0)) : letter_key(final);
     return scan != 0 ? extended(length, scan) : dropped(length);
 }
 
@@ -387,21 +401,17 @@ void InputDecoder::decode(bool final) {
     pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
+// A press of a button already down, or a release of none, changes nothing
+// the driver needs: the position only counts with a change of the buttons.
 void InputDecoder::press(int column, int row, int button) {
-    if ((buttons_down_ & button) != 0) {
-        push_mouse(column, row, 0, false);
-        return;
+    if ((buttons_down_ & button) == 0) {
+        buttons_down_ |= button;
+        push_mouse(column, row, button, true);
     }
-    buttons_down_ |= button;
-    push_mouse(column, row, button, true);
 }
 
 void InputDecoder::release(int column, int row, int button) {
     const int releasing = button == 0 ? buttons_down_ : buttons_down_ & button;
-    if (releasing == 0) {
-        push_mouse(column, row, 0, false);
-        return;
-    }
     for (int bit : {mouse_left, mouse_right, mouse_middle}) {
         if ((releasing & bit) != 0) {
             buttons_down_ &= ~bit;

@@ -124,14 +124,18 @@ void signals_install() {
     std::set_terminate(on_terminate);
 }
 
-bool signals_termination_requested() { return termination_signalled != 0; }
+bool signals_termination_requested() {
+    return termination_signalled != 0;
+}
 
 void signals_request_termination() {
     termination_signalled = 1;
     wake();
 }
 
-int signals_wake_fd() { return wake_pipe[0]; }
+int signals_wake_fd() {
+    return wake_pipe[0];
+}
 
 void signals_set_emergency_reset(const char* bytes, int length) {
     const int kept = std::clamp(length, 0, static_cast<int>(sizeof emergency_reset));

@@ -36,7 +36,9 @@ struct Terminal {
 
 Terminal terminal;
 
-bool locale_is_utf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
+bool locale_is_utf8() {
+    return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+}
 
 bool capability_present(const char* value) {
     return value != nullptr && value != reinterpret_cast<const char*>(-1);

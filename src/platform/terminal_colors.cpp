@@ -8,9 +8,15 @@ constexpr int curses_of_dos[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 constexpr int light_grey = 7;
 
-int foreground_of(unsigned char attribute) { return attribute & 0x0F; }
-int background_of(unsigned char attribute) { return (attribute >> 4) & 0x07; }
-bool blinks(unsigned char attribute) { return (attribute & 0x80) != 0; }
+int foreground_of(unsigned char attribute) {
+    return attribute & 0x0F;
+}
+int background_of(unsigned char attribute) {
+    return (attribute >> 4) & 0x07;
+}
+bool blinks(unsigned char attribute) {
+    return (attribute & 0x80) != 0;
+}
 
 // Pair 0 cannot be redefined and is light grey on black, so that combination
 // uses it and black on black takes the slot it leaves free.

@@ -66,26 +66,26 @@ void drain_wake_fd() {
     }
 }
 
-void report_mouse(const InputEvent& event) {
-    const ConsolePlacement placement = terminal_placement();
+// A press outside the console (on the surround, or under the notice) does
+// not reach the driver.
+void report_press(const InputEvent& event) {
     int column = 0;
     int row = 0;
-    const bool inside = console_cell_at(placement, event.column, event.row, column, row);
-    if (event.button == 0 || event.pressed) {
-        if (inside) {
-            mouse_report(column, row, event.button, event.pressed);
-            input.buttons_reported |= event.button;
-        }
-        return;
+    if (console_cell_at(terminal_placement(), event.column, event.row, column, row)) {
+        mouse_report(column, row, event.button, true);
+        input.buttons_reported |= event.button;
     }
+}
+
+// Taken to the nearest console cell when it happens outside.
+void report_release(const InputEvent& event) {
     if ((input.buttons_reported & event.button) == 0) {
         return;
     }
     input.buttons_reported &= ~event.button;
-    if (!inside) {
-        column = std::clamp(event.column - placement.left, 1, screen_columns);
-        row = std::clamp(event.row - placement.top, 1, screen_rows);
-    }
+    const ConsolePlacement placement = terminal_placement();
+    const int column = std::clamp(event.column - placement.left, 1, screen_columns);
+    const int row = std::clamp(event.row - placement.top, 1, screen_rows);
     mouse_report(column, row, event.button, false);
 }
 
@@ -98,7 +98,11 @@ void deliver(const InputEvent& event) {
         keyboard_type_extended(event.code);
         break;
     case InputEvent::mouse:
-        report_mouse(event);
+        if (event.pressed) {
+            report_press(event);
+        } else {
+            report_release(event);
+        }
         break;
     }
 }
@@ -114,7 +118,9 @@ void take_input() {
 
 } // namespace
 
-void terminal_input_start() { input = Input{}; }
+void terminal_input_start() {
+    input = Input{};
+}
 
 std::int64_t terminal_now_ns() {
     timespec now{};
@@ -143,4 +149,6 @@ void terminal_wait_until(std::int64_t deadline_ns) {
     take_input();
 }
 
-void terminal_poll_input() { take_input(); }
+void terminal_poll_input() {
+    take_input();
+}

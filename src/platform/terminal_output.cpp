@@ -72,6 +72,8 @@ void draw_cell(int y, int x, ConsoleCell cell) {
     mvaddch(y, x, glyph | attributes | COLOR_PAIR(style.pair));
 }
 
+// The surround stands for the PC's border; drawn as a background, it has
+// the eight colours a cell background has.
 void paint_surround() {
     const int border = console_border_color() & 7;
     const unsigned char attribute = static_cast<unsigned char>(border << 4 | border);
@@ -157,4 +159,6 @@ void terminal_present() {
     refresh();
 }
 
-ConsolePlacement terminal_placement() { return output.placement; }
+ConsolePlacement terminal_placement() {
+    return output.placement;
+}

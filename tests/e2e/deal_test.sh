@@ -6,6 +6,14 @@ source "$(dirname "$0")/player.sh"
 e2e_init "$1"
 
 suits='[♥♦♣♠]'
+export LC_ALL=C.UTF-8
+
+# Columns 27 to 60 of a row (character positions, not bytes).
+hand_cells() {
+    local line
+    line="$(e2e_row "$1")"
+    echo "${line:26:34}"
+}
 
 deal_until_question() {
     e2e_write_config 10 DEALER
@@ -22,12 +30,12 @@ e2e_wait_for "Dealt"
 e2e_screen_has "** TRUMPS **" || e2e_fail "no trump panel"
 # Seat 1 is the first dealer; the human's five cards are face up, their suits on row 20.
 e2e_row 22 | grep -q "Dealt" || e2e_fail "no dealer label on row 22"
-[[ "$(e2e_row 20 | cut -c27-60 | grep -o "$suits" | wc -l)" -ge 5 ]] ||
+[[ "$(hand_cells 20 | grep -o "$suits" | wc -l)" -ge 5 ]] ||
     e2e_fail "the human's hand does not show five suits"
-for row in 3 10 12; do
+for row in 3 9 13; do
     e2e_row "$row" | grep -q '▒' || e2e_fail "no card backs on row $row"
 done
-e2e_row 8 | cut -c27-60 | grep -q "$suits" && e2e_fail "a face-down card shows its suit"
+hand_cells 8 | grep -q "$suits" && e2e_fail "a face-down card shows its suit"
 e2e_keys Escape
 e2e_expect_status 0
 
@@ -35,7 +43,7 @@ rm -f "$E2E_DIR/status" "$E2E_DIR/stty.after"
 e2e_tmux kill-server
 deal_until_question /DEBUG
 # The top seat's backs end on row 8, where each shows its rank and suit.
-[[ "$(e2e_row 8 | cut -c27-60 | grep -o "$suits" | wc -l)" -ge 5 ]] ||
+[[ "$(hand_cells 8 | grep -o "$suits" | wc -l)" -ge 5 ]] ||
     e2e_fail "/debug does not label the top seat's cards"
 e2e_keys Escape
 e2e_expect_status 0

@@ -13,6 +13,7 @@
 #                                      the game switched on (X10 or SGR)
 #   e2e_wait_exit [seconds]            the exit status, once the game has ended
 #   e2e_expect_terminal_restored, e2e_expect_config_size, e2e_fail MESSAGE
+#   e2e_game_pid, e2e_stop             for signals; a new e2e_start replaces the run
 set -euo pipefail
 
 E2E_SOCKET="euchre-e2e-$$-${RANDOM}"
@@ -36,7 +37,7 @@ e2e_init() {
 }
 
 e2e_cleanup() {
-    tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true
+    e2e_stop
     if [[ -z "${E2E_KEEP:-}" ]]; then
         rm -rf "$E2E_DIR"
     fi
@@ -44,19 +45,27 @@ e2e_cleanup() {
 
 e2e_tmux() { tmux -L "$E2E_SOCKET" "$@"; }
 
+# Ends the tmux server, and the game with it if it still runs.
+e2e_stop() { e2e_tmux kill-server 2>/dev/null || true; }
+
 # The pane runs a small script that records the terminal settings before and
-# after the game, its process id (for signals) and its exit status.
+# after the game, its process id (for signals) and its exit status. It then
+# sets the pane title, which tells that tmux has read all the game wrote,
+# and stays, so that the terminal's modes after the game can be read.
 e2e_write_runner() {
     local term="$1" locale="$2"
     shift 2
     {
         echo 'cd "$1"; shift'
+        echo 'ulimit -c 0'
         [[ -n "$term" ]] && printf 'export TERM=%q\n' "$term"
         printf 'export LANG=%q LC_ALL=%q\n' "$locale" "$locale"
         echo 'stty -a > ../stty.before'
         echo 'bash -c '\''echo $$ > ../pid; exec "$@"'\'' game "$@" 2> ../stderr'
         echo 'echo $? > ../status.tmp && mv ../status.tmp ../status'
         echo 'stty -a > ../stty.after'
+        echo 'printf "\033]2;%s\033\\\\" e2e-finished'
+        echo 'exec sleep 3600'
     } > "$E2E_DIR/run.sh"
 }
 
@@ -84,6 +93,8 @@ e2e_start() {
         *) break ;;
         esac
     done
+    e2e_stop
+    rm -f "$E2E_DIR"/{pid,status,stderr,stty.before,stty.after}
     e2e_write_runner "$term" "$locale"
     # Without a short escape time tmux holds a lone Esc for half a second.
     e2e_tmux -f /dev/null new-session -d -s "$E2E_TARGET" -x "$width" -y "$height" \
@@ -213,9 +224,16 @@ e2e_expect_status() {
 # The window size may change during a test; every other setting must be back.
 e2e_tty_settings() { sed -E 's/rows [0-9]+; columns [0-9]+;//' "$1"; }
 
+# The tty settings as stty shows them, and the modes the game switched on
+# in the terminal itself: mouse reports, the alternate screen, no cursor.
 e2e_expect_terminal_restored() {
     diff <(e2e_tty_settings "$E2E_DIR/stty.before") <(e2e_tty_settings "$E2E_DIR/stty.after") >&2 ||
         e2e_fail "the terminal settings differ after the game"
+    e2e_poll "$E2E_TIMEOUT" "the pane did not finish" \
+        eval '[[ "$(e2e_pane_flag pane_title)" == e2e-finished ]]'
+    [[ "$(e2e_pane_flag mouse_any_flag)" == 0 ]] || e2e_fail "mouse reports stay on after the game"
+    [[ "$(e2e_pane_flag alternate_on)" == 0 ]] || e2e_fail "the alternate screen stays after the game"
+    [[ "$(e2e_pane_flag cursor_flag)" == 1 ]] || e2e_fail "the cursor stays hidden after the game"
 }
 
 e2e_expect_config_size() {

@@ -6,7 +6,9 @@
 
 namespace {
 
-bool is_control(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
+bool is_control(char32_t code) {
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F);
+}
 
 TEST(Cp437, TheGameGlyphsAreTheirUnicodeCharacters) {
     const struct {
@@ -57,9 +59,8 @@ TEST(Cp437, DoubleLinesFallBackToTheSingleLinePieceOfTheSameShape) {
     const struct {
         unsigned char double_line;
         unsigned char single_line;
-    } pairs[] = {{0xC9, 0xDA}, {0xBB, 0xBF}, {0xC8, 0xC0}, {0xBC, 0xD9}, {0xCD, 0xC4},
-                 {0xBA, 0xB3}, {0xCC, 0xC3}, {0xB9, 0xB4}, {0xCB, 0xC2}, {0xCA, 0xC1},
-                 {0xCE, 0xC5}};
+    } pairs[] = {{0xC9, 0xDA}, {0xBB, 0xBF}, {0xC8, 0xC0}, {0xBC, 0xD9}, {0xCD, 0xC4}, {0xBA, 0xB3},
+                 {0xCC, 0xC3}, {0xB9, 0xB4}, {0xCB, 0xC2}, {0xCA, 0xC1}, {0xCE, 0xC5}};
     for (const auto& pair : pairs) {
         const Cp437Fallback fallback = cp437_fallback(pair.double_line);
         EXPECT_TRUE(fallback.line_drawing);

@@ -14,7 +14,7 @@ namespace {
 constexpr std::int64_t ms = 1'000'000;
 
 // One event as a short word, so that expectations read like the input:
-// "a", "13", "32+alt", "F1", "up", "press L 11,6", "release R 3,4", "move 5,5".
+// "a", "13", "32+alt", "F1", "up", "press L 11,6", "release R 3,4".
 std::string describe(const InputEvent& event) {
     switch (event.kind) {
     case InputEvent::character: {
@@ -60,11 +60,8 @@ std::string describe(const InputEvent& event) {
         break;
     }
     const std::string where = std::to_string(event.column) + "," + std::to_string(event.row);
-    if (event.button == 0) {
-        return "move " + where;
-    }
-    const char* name = event.button == mouse_left    ? "L"
-                       : event.button == mouse_right ? "R"
+    const char* name = event.button == mouse_left     ? "L"
+                       : event.button == mouse_right  ? "R"
                        : event.button == mouse_middle ? "M"
                                                       : "?";
     return std::string(event.pressed ? "press " : "release ") + name + " " + where;
@@ -182,7 +179,8 @@ TEST(InputDecoder, UnknownSequencesAndForeignCharactersAreDroppedWhole) {
 }
 
 TEST(InputDecoder, UnfinishedSequencesLeaveNothingOnceTheirTimeIsUp) {
-    expect_cases({{"\x1b[", ""}, {"\x1b[1;5", ""}, {"\x1b[M !", ""}, {"\xe2\x82", ""}, {"\x1bO", ""}});
+    expect_cases(
+        {{"\x1b[", ""}, {"\x1b[1;5", ""}, {"\x1b[M !", ""}, {"\xe2\x82", ""}, {"\x1bO", ""}});
 }
 
 TEST(InputDecoder, LoneEscapeWaitsItsTimeThenArrives) {
@@ -236,9 +234,9 @@ TEST(InputDecoder, X10MouseReportsWithTheirOneBasedCells) {
     });
 }
 
-TEST(InputDecoder, X10ReleaseEndsEveryButtonDownAndASecondOneOnlyMoves) {
+TEST(InputDecoder, X10ReleaseEndsEveryButtonDownAndASecondOneNothing) {
     expect_cases({{"\x1b[M\x20\x25\x25\x1b[M\x22\x25\x25\x1b[M\x23\x25\x25\x1b[M\x23\x26\x25",
-                   "press L 5,5 press R 5,5 release L 5,5 release R 5,5 move 6,5"}});
+                   "press L 5,5 press R 5,5 release L 5,5 release R 5,5"}});
 }
 
 TEST(InputDecoder, SgrMouseReportsNameTheButtonInEachRelease) {
@@ -251,11 +249,11 @@ TEST(InputDecoder, SgrMouseReportsNameTheButtonInEachRelease) {
     });
 }
 
-TEST(InputDecoder, APressOfAButtonAlreadyDownIsMovement) {
+TEST(InputDecoder, APressOfAButtonAlreadyDownOrAReleaseOfNoneIsNoChange) {
     expect_cases({
-        {"\x1b[<0;3;3M\x1b[<0;4;3M", "press L 3,3 move 4,3"},
-        {"\x1b[<0;3;3m", "move 3,3"},
-        {"\x1b[M\x20\x24\x24\x1b[M\x20\x25\x24", "press L 4,4 move 5,4"},
+        {"\x1b[<0;3;3M\x1b[<0;4;3M\x1b[<0;5;3m", "press L 3,3 release L 5,3"},
+        {"\x1b[<0;3;3m\x1b[<2;3;3m", ""},
+        {"\x1b[M\x20\x24\x24\x1b[M\x20\x25\x24", "press L 4,4"},
     });
 }
 
@@ -270,10 +268,17 @@ TEST(InputDecoder, WheelMotionAndBrokenMouseReportsAreIgnored) {
 
 TEST(InputDecoder, ASequenceSplitAnywhereDecodesAsInOneRead) {
     const std::vector<std::string> inputs = {
-        "\x1b[1;5A",         "\x1bOP",          "\x1b[21~",
-        "\x1b[[E",           "\x1b ",           "\xc2\xa0",
-        "\xe2\x82\xacz",     "\x1b[M\x20\x2b\x26", "\x1b[<0;11;6M\x1b[<0;11;6m",
-        "\x1b]0;t\x1b\\q",   "\x1b[99~x",
+        "\x1b[1;5A",
+        "\x1bOP",
+        "\x1b[21~",
+        "\x1b[[E",
+        "\x1b ",
+        "\xc2\xa0",
+        "\xe2\x82\xacz",
+        "\x1b[M\x20\x2b\x26",
+        "\x1b[<0;11;6M\x1b[<0;11;6m",
+        "\x1b]0;t\x1b\\q",
+        "\x1b[99~x",
     };
     for (const std::string& input : inputs) {
         const std::string whole = decode(input);
@@ -290,7 +295,8 @@ TEST(InputDecoder, ASequenceSplitAnywhereDecodesAsInOneRead) {
 // Random byte soup from the pieces sequences are made of: however it is cut
 // into reads, it decodes the same, and a mouse cell is never below 1.
 TEST(InputDecoder, RandomInputDecodesTheSameInAnyReadsAndKeepsCellsValid) {
-    const std::string alphabet = std::string("\x1b[O<;0159MmA~ \x20\x21\x23\x7f\xc2\xa0\xe2\x82", 22) + nul;
+    const std::string alphabet =
+        std::string("\x1b[O<;0159MmA~ \x20\x21\x23\x7f\xc2\xa0\xe2\x82", 22) + nul;
     std::mt19937 random(1234);
     for (int trial = 0; trial < 2000; ++trial) {
         std::string input;

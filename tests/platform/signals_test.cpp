@@ -26,7 +26,9 @@ bool wake_fd_readable() {
     return poll(&descriptor, 1, 0) == 1;
 }
 
-[[noreturn]] void exit_with(bool passed) { std::_Exit(passed ? 0 : 1); }
+[[noreturn]] void exit_with(bool passed) {
+    std::_Exit(passed ? 0 : 1);
+}
 
 TEST_F(SignalsTest, TerminationAndHangUpAskTheRunToEndAndWakeTheWait) {
     for (int signal_number : {SIGTERM, SIGHUP}) {

@@ -25,7 +25,8 @@ TEST(TerminalColors, TheModeFollowsColoursAndPairs) {
 TEST(TerminalColors, SixteenColoursGiveEveryAttributeItsOwnExactPair) {
     std::set<short> used;
     for (int attribute = 0; attribute < 128; ++attribute) {
-        const CellStyle style = cell_style(static_cast<unsigned char>(attribute), ColorMode::sixteen);
+        const CellStyle style =
+            cell_style(static_cast<unsigned char>(attribute), ColorMode::sixteen);
         ASSERT_GE(style.pair, 1);
         ASSERT_LE(style.pair, pair_count(ColorMode::sixteen));
         EXPECT_FALSE(style.bold);

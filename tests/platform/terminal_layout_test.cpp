@@ -10,7 +10,7 @@ TEST(TerminalLayout, TheConsoleStandsCentredInALargerTerminal) {
         bool fits;
         int top, left;
     } cases[] = {
-        {25, 80, true, 0, 0},   {26, 81, true, 0, 0},  {27, 82, true, 1, 1},
+        {25, 80, true, 0, 0},    {26, 81, true, 0, 0},  {27, 82, true, 1, 1},
         {50, 200, true, 12, 60}, {24, 80, false, 0, 0}, {25, 79, false, 0, 0},
         {20, 60, false, 0, 0},
     };
@@ -29,9 +29,8 @@ TEST(TerminalLayout, TerminalCellsMapToConsoleCellsOnlyInsideTheConsole) {
         bool inside;
         int column, row;
     } cases[] = {
-        {11, 3, true, 1, 1},  {90, 27, true, 80, 25}, {50, 10, true, 40, 8},
-        {10, 3, false, 0, 0}, {91, 3, false, 0, 0},   {11, 2, false, 0, 0},
-        {11, 28, false, 0, 0},
+        {11, 3, true, 1, 1},  {90, 27, true, 80, 25}, {50, 10, true, 40, 8}, {10, 3, false, 0, 0},
+        {91, 3, false, 0, 0}, {11, 2, false, 0, 0},   {11, 28, false, 0, 0},
     };
     for (const auto& c : cases) {
         int column = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,10 @@ struct LAYDOWNCASE {
     signed char found;
     const char* lineone;
 };
+
+void PrintTo(const LAYDOWNCASE& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class LayDownTest : public RulesTest, public ::testing::WithParamInterface<LAYDOWNCASE> {};
 

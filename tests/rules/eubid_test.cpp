@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <array>
+#include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,7 @@ namespace {
 using Cards = std::vector<std::string>;
 using Hand = std::vector<const char*>;
 
-// Hands that no seat bids on under hearts with the queen of hearts turned
-// up; the first three hold no jack or ace that could matter.
+// Hands on which no seat bids with the queen of hearts turned up.
 const Hand junka = {"9D", "10D", "QD", "KD", "9C"};
 const Hand junkb = {"JC", "QC", "KC", "AC", "10S"};
 const Hand junkc = {"JS", "QS", "KS", "AD", "9H"};
@@ -41,19 +41,23 @@ class BiddingTest : public RulesTest {
 struct ROUNDONECASE {
     const char* what;
     signed char dealer;
-    std::vector<Hand> hands;
     signed char maker; // -1: all pass
 };
+
+void PrintTo(const ROUNDONECASE& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class RoundOneJudgementTest : public BiddingTest,
                               public ::testing::WithParamInterface<ROUNDONECASE> {};
 
-// The same hand: an opponent of the dealer judges it without its cards
-// below the queen of hearts (worthless nines of diamonds stand in), the
-// dealer's side with the queen it would receive.
+// Seat 2 holds the same hand in every case. As an opponent of the dealer it
+// judges it without the cards after its best one below the queen of hearts
+// (worthless nines of diamonds stand in: a nine of hearts would be a trump);
+// on the dealer's side, with the queen the dealer would take.
 TEST_P(RoundOneJudgementTest, EachSideJudgesItsOwnView) {
     const ROUNDONECASE& c = GetParam();
-    deal(c.hands, "QH");
+    deal({junka, junkb, {"JH", "JD", "AS", "10C", "9S"}, junkc}, "QH");
     keys({answer({'a'})});
     decideonturnedupcard(c.dealer);
 
@@ -72,21 +76,23 @@ TEST_P(RoundOneJudgementTest, EachSideJudgesItsOwnView) {
     expectfivecardseach();
 }
 
-const Hand bowers = {"JH", "JD", "AS", "10C", "9S"};
-
-INSTANTIATE_TEST_SUITE_P(
-    Seats, RoundOneJudgementTest,
-    ::testing::Values(
-        ROUNDONECASE{"an opponent of the dealer", 1, {junka, junkb, bowers, junkc}, -1},
-        ROUNDONECASE{"the dealer's partner", 0, {junka, junkb, bowers, junkc}, 2},
-        ROUNDONECASE{"the dealer", 2, {junka, junkb, bowers, junkc}, 2}),
-    [](const ::testing::TestParamInfo<ROUNDONECASE>& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Seats, RoundOneJudgementTest,
+                         ::testing::Values(ROUNDONECASE{"an opponent of the dealer", 1, -1},
+                                           ROUNDONECASE{"the dealer's partner", 0, 2},
+                                           ROUNDONECASE{"the dealer", 2, 2}),
+                         [](const ::testing::TestParamInfo<ROUNDONECASE>& info) {
+                             return std::to_string(info.index);
+                         });
 
 struct ALONECASE {
     bool roundtwo;
     signed char points;
     signed char loaner;
 };
+
+void PrintTo(const ALONECASE& c, std::ostream* out) {
+    *out << (c.roundtwo ? "round two at " : "round one at ") << int(c.points) << " points";
+}
 
 class NearlyWonTest : public BiddingTest, public ::testing::WithParamInterface<ALONECASE> {};
 
@@ -118,6 +124,10 @@ struct HUMANORDERCASE {
     const char* orderbutton;
     int hotkey;
 };
+
+void PrintTo(const HUMANORDERCASE& c, std::ostream* out) {
+    *out << "dealer " << int(c.dealer);
+}
 
 class HumanOrdersTest : public BiddingTest, public ::testing::WithParamInterface<HUMANORDERCASE> {};
 

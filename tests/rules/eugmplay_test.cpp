@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ struct TRICKCASE {
     const char* winner;
     signed char winningseat;
 };
+
+void PrintTo(const TRICKCASE& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class TrickTest : public RulesTest, public ::testing::WithParamInterface<TRICKCASE> {};
 
@@ -67,6 +72,10 @@ struct SCORECASE {
     signed char defenderpointsafter;
     signed char effect;
 };
+
+void PrintTo(const SCORECASE& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class ScoringTest : public RulesTest, public ::testing::WithParamInterface<SCORECASE> {};
 
@@ -164,6 +173,10 @@ struct PICKUPCASE {
     signed char maker;
     const char* lineone;
 };
+
+void PrintTo(const PICKUPCASE& c, std::ostream* out) {
+    *out << "maker " << int(c.maker);
+}
 
 class HumanPickUpTest : public RulesTest, public ::testing::WithParamInterface<PICKUPCASE> {};
 

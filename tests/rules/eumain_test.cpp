@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,12 @@ struct SWITCHCASE {
     std::vector<std::string> arguments;
     FLAGS expected;
 };
+
+void PrintTo(const SWITCHCASE& c, std::ostream* out) {
+    for (const std::string& argument : c.arguments) {
+        *out << '"' << argument << "\" ";
+    }
+}
 
 class SwitchTest : public ::testing::TestWithParam<SWITCHCASE> {
   protected:

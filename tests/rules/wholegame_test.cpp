@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "cards/euchre.h"
 #include "platform/keyboard.h"
-#include "platform/machine.h"
 #include "rules/program_fixture.h"
 #include "screen/eudialog.h"
 #include "support/game_checker.h"
@@ -22,9 +20,9 @@ class WholeGameTest : public ProgramTest {
     // The switches of a run, varied by seed so that each is met often.
     static std::vector<std::string> argumentsfor(unsigned seed) {
         std::vector<std::string> arguments = {"euchre", "--seed", std::to_string(seed)};
-        const char* switches[4] = {"/noskip", "/NOPASS", "/nosound", "/nosort"};
-        const unsigned every[4] = {5, 7, 3, 4};
-        for (int n = 0; n < 4; ++n) {
+        const char* switches[5] = {"/noskip", "/NOPASS", "/nosound", "/nosort", "/Debug"};
+        const unsigned every[5] = {5, 7, 3, 4, 6};
+        for (int n = 0; n < 5; ++n) {
             if (seed % every[n] == 0) {
                 arguments.push_back(switches[n]);
             }
@@ -70,8 +68,6 @@ TEST_F(WholeGameTest, SeededGamesKeepEveryRuleOfTheTable) {
     CHECKCOUNTS checked;
     PLAYERCOUNTS played;
     const unsigned runs = 150;
-    long hookcalls = 0;
-    unsigned long ticks = 0;
     for (unsigned seed = 1; seed <= runs; ++seed) {
         restart();
         writeconfig(checkingspeed, seed % 2 == 0 ? "ALEX" : "");
@@ -79,7 +75,6 @@ TEST_F(WholeGameTest, SeededGamesKeepEveryRuleOfTheTable) {
         GamePlayer gameplayer(seed, games, true);
         GameChecker checker;
         headless_on_wait([&] {
-            ++hookcalls;
             checker.onwait();
             gameplayer.onwait();
         });
@@ -92,7 +87,6 @@ TEST_F(WholeGameTest, SeededGamesKeepEveryRuleOfTheTable) {
         ASSERT_TRUE(result.exited) << "seed " << seed;
         ASSERT_EQ(result.status, 0) << "seed " << seed;
         ASSERT_EQ(checker.counts.games, games) << "seed " << seed;
-        ticks += bios_tick_count();
         add(checked, checker.counts);
         add(played, gameplayer.counts);
     }
@@ -120,7 +114,7 @@ TEST_F(WholeGameTest, SeededGamesKeepEveryRuleOfTheTable) {
     EXPECT_GT(played.clicks, 0);
     EXPECT_GT(played.playagainyes, 0);
     std::cout << "[ games    ] " << checked.games << " games, " << checked.hands << " hands, "
-              << checked.deals << " deals, " << checked.laydowns << " laid down " << hookcalls << " waits " << ticks << " ticks\n";
+              << checked.deals << " deals, " << checked.laydowns << " laid down\n";
 }
 
 class SeedTest : public WholeGameTest {

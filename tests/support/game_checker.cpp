@@ -129,6 +129,32 @@ void GameChecker::checkcards() const {
     if (counts.deals > 0 && !validcard(cardturnedup)) {
         fail("turned-up card " + std::to_string(cardturnedup));
     }
+    checkhandsizes();
+}
+
+// Once play has begun, every seat in the game holds five cards less those it
+// has played: the exchanges of the bidding are over.
+void GameChecker::checkhandsizes() const {
+    const CARDHISTORY& history = gamedata.cardsplayed;
+    if (history.index == 0) {
+        return;
+    }
+    for (signed char seat = 0; seat < 4; ++seat) {
+        if (player[seat].isingame == 0) {
+            continue;
+        }
+        int held = player[seat].totalcards;
+        for (int n = 0; n < history.index; ++n) {
+            held += history.player[n] == seat ? 1 : 0;
+        }
+        if (seat == human && held == 6 && humanslastcardplayed(player[human].card[0])) {
+            held = 5;
+        }
+        if (held != 5) {
+            fail("seat " + std::to_string(seat) + " has held " + std::to_string(held) +
+                 " cards in this hand");
+        }
+    }
 }
 
 void GameChecker::checktrick() const {

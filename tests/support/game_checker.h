@@ -54,6 +54,7 @@ class GameChecker {
 
   private:
     void checkcards() const;
+    void checkhandsizes() const;
     void checktrick() const;
     void checktrickcounts();
     void checkdealstart();

@@ -43,19 +43,17 @@ GamePlayer::GamePlayer(unsigned seed, int games, bool usemouse)
 
 void GamePlayer::onwait() {
     Asking asking = whatasks();
-    std::string identity = asking == Asking::dialog  ? dialogidentity()
-                           : asking == Asking::about ? "about"
-                           : asking == Asking::name  ? "name"
-                                                     : "";
-    if (identity != answered) {
-        answered.clear();
+    ASKER identity = whoasks(asking);
+    if (!(identity == answered)) {
+        answered = ASKER{};
     }
     if (asking == Asking::nothing || keyswaiting()) {
         return;
     }
     if (identity == answered) {
         if (++waitssinceanswer > patience) {
-            throw std::runtime_error("no answer was taken by: " + identity);
+            throw std::runtime_error(std::string("no answer was taken by: ") +
+                                     (identity.lineone != nullptr ? identity.lineone : "?"));
         }
         return;
     }
@@ -90,8 +88,7 @@ GamePlayer::ASKER GamePlayer::whoasks(Asking asking) const {
     if (asking != Asking::dialog) {
         return {asking, -1, -1, nullptr, nullptr};
     }
-    return {asking, dialog.boxtype, dialog.numbuttons, dialog.text_line_one,
-            dialog.text_line_two};
+    return {asking, dialog.boxtype, dialog.numbuttons, dialog.text_line_one, dialog.text_line_two};
 }
 
 bool GamePlayer::keyswaiting() const {

@@ -1,0 +1,16 @@
+// The groups of figures, each printing its own lines.
+#pragma once
+
+#include <string>
+
+// The real binary in a pseudo-terminal.
+void measure_startup(const std::string& binary);
+void measure_idle_and_key_latency(const std::string& binary);
+void measure_peak_rss(const std::string& binary);
+
+// The machine's real clock through the terminal back end, in a child.
+void measure_clock();
+
+// Whole games of the program run inside the benchmark.
+void measure_games_per_second();
+void measure_bytes_per_game();

@@ -1,0 +1,98 @@
+#include "soak/monkey.h"
+
+#include <cstring>
+
+#include "devices/eukeybd.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "screen/eudialog.h"
+
+namespace {
+
+constexpr unsigned char answers[] = {13,  13,  13,  ' ', ' ', 'a', 'o', 'i', 'g', 'm', 'h', 'd',
+                                     'c', 's', 'y', 'n', 'C', 'A', 9,   'x', '7', 8,   3,   '%'};
+constexpr unsigned char moves[] = {scan_left, scan_right, scan_up, scan_down, scan_home, scan_del};
+
+bool playagainasked() {
+    return dialog.dialogactive == 1 && dialog.text_line_two != nullptr &&
+           std::strstr(dialog.text_line_two, "Play Again") != nullptr;
+}
+
+} // namespace
+
+Monkey::Monkey(unsigned seed, int games) : random(seed), games(games) {}
+
+int Monkey::below(int n) {
+    return std::uniform_int_distribution<int>(0, n - 1)(random);
+}
+
+void Monkey::onwait(int gamesplayed) {
+    letgo();
+    if (keyboard_pending() > 0) {
+        return;
+    }
+    // With a boss or about screen open over the question, keep playing at
+    // random until it is gone.
+    if (playagainasked() && gamesplayed >= games && interruptactive == 0) {
+        keyboard_type('n');
+        return;
+    }
+    if (below(4) != 0) {
+        return;
+    }
+    if (below(8) == 0) {
+        click();
+    } else {
+        press();
+    }
+}
+
+void Monkey::letgo() {
+    if (heldbuttons == 0 || below(3) != 0) {
+        return;
+    }
+    for (int button : {mouse_left, mouse_right}) {
+        if (heldbuttons & button) {
+            mouse_report(heldcolumn, heldrow, button, false);
+        }
+    }
+    heldbuttons = 0;
+}
+
+void Monkey::press() {
+    const int kind = below(100);
+    if (kind < 80) {
+        keyboard_type(answers[below(sizeof answers)]);
+    } else if (kind < 92) {
+        keyboard_type_extended(moves[below(sizeof moves)]);
+    } else if (kind < 94) {
+        keyboard_type('+');
+    } else if (kind < 96) {
+        keyboard_type('-');
+    } else if (kind < 97) {
+        keyboard_type_extended(scan_f10);
+    } else {
+        keyboard_type(' ', below(2) == 0 ? shift_alt : shift_ctrl);
+    }
+}
+
+// Mostly the bottom rows, where the buttons and cards are; now and then the
+// top line (but never its quit button) and both buttons at once.
+void Monkey::click() {
+    int column = 1 + below(screen_columns);
+    const int row = below(3) == 0 ? 1 + below(screen_rows) : 17 + below(9);
+    if (row == 1 && column >= 36 && column <= 47) {
+        column += 12;
+    }
+    const int buttons =
+        below(10) == 0 ? (mouse_left | mouse_right) : (below(5) == 0 ? mouse_right : mouse_left);
+    for (int button : {mouse_left, mouse_right}) {
+        if (buttons & button) {
+            mouse_report(column, row, button, true);
+        }
+    }
+    heldbuttons = buttons;
+    heldcolumn = column;
+    heldrow = row;
+}

@@ -1,0 +1,240 @@
+// The soak run: whole games on the headless machine, each in a child process
+// of its own (several at once), played by a monkey while the game checker watches every wait.
+// Prints one line:  soak: G games, H hands, T tricks, V violations, C crashes
+// and exits non-zero when V or C is not 0. A failing seed is printed so that
+// it can be replayed with --seed S --games 1.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cards/euchre.h"
+#include "platform/exit.h"
+#include "platform/headless.h"
+#include "rules/eumain.h"
+#include "soak/monkey.h"
+#include "support/game_checker.h"
+
+namespace {
+
+// A run that waits this often without ending is stuck.
+constexpr long waitlimit = 4'000'000;
+
+struct TALLY {
+    int games = 0;
+    int hands = 0;
+    int tricks = 0;
+    int violations = 0;
+};
+
+struct PROGRAMEXIT {
+    int status;
+};
+
+struct HANG : GameFault {
+    HANG() : GameFault("the program kept waiting without end") {}
+};
+
+[[noreturn]] void throwexit(int status) {
+    throw PROGRAMEXIT{status};
+}
+
+void writeconfig() {
+    char bytes[12] = {9, 'S', 'O', 'A', 'K'};
+    FILE* file = std::fopen("EUCHRE.CFG", "wb");
+    if (file != nullptr) {
+        std::fwrite(bytes, 1, sizeof bytes, file);
+        std::fclose(file);
+    }
+}
+
+class TrickCounter {
+  public:
+    void onwait() {
+        const int now = score[0].tricks + score[1].tricks;
+        if (now > last) {
+            tricks += now - last;
+        }
+        last = now;
+    }
+    int tricks = 0;
+
+  private:
+    int last = 0;
+};
+
+TALLY playone(unsigned seed) {
+    headless_start();
+    machine_set_exit_handler(throwexit);
+    writeconfig();
+    GameChecker checker;
+    TrickCounter counter;
+    Monkey monkey(seed, 1);
+    long waits = 0;
+    headless_on_wait([&] {
+        if (++waits > waitlimit) {
+            throw HANG();
+        }
+        // The checker sees the game only when it waits; at speed 10 the paced
+        // pauses vanish and whole tricks would pass unseen.
+        if (config.speed > 9) {
+            config.speed = 9;
+        }
+        checker.onwait();
+        counter.onwait();
+        monkey.onwait(checker.counts.games);
+    });
+    TALLY tally;
+    std::string seedtext = std::to_string(seed);
+    char* argv[] = {const_cast<char*>("euchre"), const_cast<char*>("--seed"), seedtext.data(),
+                    nullptr};
+    try {
+        euchremain(3, argv);
+        std::printf("seed %u: the program returned instead of ending\n", seed);
+        tally.violations++;
+    } catch (const PROGRAMEXIT& exit) {
+        if (exit.status != 0) {
+            std::printf("seed %u: exit status %d\n", seed, exit.status);
+            tally.violations++;
+        }
+    } catch (const GameFault& fault) {
+        std::printf("seed %u: %s\n", seed, fault.what());
+        tally.violations++;
+    }
+    tally.games = checker.counts.games;
+    tally.hands = checker.counts.hands;
+    tally.tricks = counter.tricks;
+    return tally;
+}
+
+// The child plays in a folder of its own and sends its tally up the pipe.
+void runchild(unsigned seed, int pipeout) {
+    auto folder =
+        std::filesystem::temp_directory_path() / ("euchre-soak-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    std::filesystem::current_path(folder);
+    TALLY tally = playone(seed);
+    std::fflush(stdout);
+    std::filesystem::current_path("/");
+    std::filesystem::remove_all(folder);
+    if (write(pipeout, &tally, sizeof tally) != static_cast<ssize_t>(sizeof tally)) {
+        _exit(3);
+    }
+    _exit(0);
+}
+
+struct CHILD {
+    unsigned seed;
+    int pipein;
+};
+
+// Runs each seed in a child of its own, up to jobs at a time.
+class Pool {
+  public:
+    explicit Pool(int jobs) : jobs(jobs) {}
+
+    void start(unsigned seed) {
+        while (static_cast<int>(running.size()) >= jobs) {
+            finishone();
+        }
+        int ends[2];
+        if (pipe(ends) != 0) {
+            std::perror("soak: pipe");
+            std::exit(2);
+        }
+        std::fflush(stdout);
+        pid_t child = fork();
+        if (child < 0) {
+            std::perror("soak: fork");
+            std::exit(2);
+        }
+        if (child == 0) {
+            close(ends[0]);
+            runchild(seed, ends[1]);
+        }
+        close(ends[1]);
+        running[child] = CHILD{seed, ends[0]};
+    }
+
+    void finishall() {
+        while (!running.empty()) {
+            finishone();
+        }
+    }
+
+    TALLY total;
+    int crashes = 0;
+
+  private:
+    // A child that died instead of reporting is a crash.
+    void finishone() {
+        int status = 0;
+        pid_t child = waitpid(-1, &status, 0);
+        auto found = running.find(child);
+        if (found == running.end()) {
+            return;
+        }
+        TALLY tally;
+        ssize_t got = read(found->second.pipein, &tally, sizeof tally);
+        close(found->second.pipein);
+        if (got != static_cast<ssize_t>(sizeof tally) || !WIFEXITED(status) ||
+            WEXITSTATUS(status) != 0) {
+            std::printf("seed %u: the run crashed\n", found->second.seed);
+            crashes++;
+        } else {
+            total.games += tally.games;
+            total.hands += tally.hands;
+            total.tricks += tally.tricks;
+            total.violations += tally.violations;
+        }
+        running.erase(found);
+    }
+
+    int jobs;
+    std::map<pid_t, CHILD> running;
+};
+
+unsigned numberafter(int& n, int argc, char** argv) {
+    if (n + 1 >= argc) {
+        std::fprintf(stderr, "soak: %s needs a number\n", argv[n]);
+        std::exit(2);
+    }
+    return static_cast<unsigned>(std::strtoul(argv[++n], nullptr, 10));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    unsigned games = 20000;
+    unsigned firstseed = 1;
+    int jobs = static_cast<int>(std::max(1L, sysconf(_SC_NPROCESSORS_ONLN)));
+    for (int n = 1; n < argc; ++n) {
+        if (std::strcmp(argv[n], "--games") == 0) {
+            games = numberafter(n, argc, argv);
+        } else if (std::strcmp(argv[n], "--jobs") == 0) {
+            jobs = static_cast<int>(numberafter(n, argc, argv));
+        } else if (std::strcmp(argv[n], "--seed") == 0) {
+            firstseed = numberafter(n, argc, argv);
+        } else {
+            std::fprintf(stderr, "usage: %s [--games N] [--seed FIRST] [--jobs J]\n", argv[0]);
+            return 2;
+        }
+    }
+    Pool pool(jobs);
+    for (unsigned seed = firstseed; seed < firstseed + games; ++seed) {
+        pool.start(seed);
+    }
+    pool.finishall();
+    const TALLY& total = pool.total;
+    const int crashes = pool.crashes;
+    std::printf("soak: %d games, %d hands, %d tricks, %d violations, %d crashes\n", total.games,
+                total.hands, total.tricks, total.violations, crashes);
+    return total.violations == 0 && crashes == 0 ? 0 : 1;
+}
