@@ -58,14 +58,13 @@ void measure_idle(PtyChild& game, const std::filesystem::path& folder) {
 }
 
 double one_key_latency_ms(PtyChild& game) {
-    const std::size_t before = game.bytes_received();
     game.mark();
     const auto sent = bench_clock::now();
     game.type("\t");
-    game.read_until_quiet(burst_gap, milliseconds(2000));
-    if (game.bytes_received() == before) {
+    if (!game.read_for(milliseconds(2000))) {
         throw std::runtime_error("Tab changed nothing on the screen");
     }
+    game.read_until_quiet(burst_gap, milliseconds(2000));
     return std::chrono::duration<double, std::milli>(game.last_arrival() - sent).count();
 }
 
