@@ -4,10 +4,14 @@
 //                          that waits on its own terminal by polling without
 //                          sleeping: what the wait would cost done naively
 //   key_latency_ms_p50/99  from Tab written into the terminal to the last
-//                          byte of the redrawn buttons read back, 200 keys
+//                          byte of the redrawn buttons read back, 200 keys,
+//                          each after a random pause so that the keys fall
+//                          evenly over the phase of the tick
 #include <chrono>
 #include <poll.h>
+#include <random>
 #include <stdexcept>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -22,6 +26,7 @@ constexpr auto idle_window = std::chrono::seconds(10);
 constexpr int latency_keys = 200;
 // Output of one redraw comes in one burst; this much silence ends it.
 constexpr milliseconds burst_gap(20);
+constexpr int tick_period_us = 54925;
 
 // Waits for a key on standard input the way a program without a timer
 // would: asking again and again with no timeout.
@@ -57,7 +62,9 @@ void measure_idle(PtyChild& game, const std::filesystem::path& folder) {
     print_figure("busy_poll_cpu_percent", percent_of_window(spinner_used, window), "%", 1);
 }
 
-double one_key_latency_ms(PtyChild& game) {
+double one_key_latency_ms(PtyChild& game, std::mt19937& random) {
+    std::uniform_int_distribution<int> pause_us(0, tick_period_us);
+    std::this_thread::sleep_for(std::chrono::microseconds(pause_us(random)));
     game.mark();
     const auto sent = bench_clock::now();
     game.type("\t");
@@ -69,9 +76,10 @@ double one_key_latency_ms(PtyChild& game) {
 }
 
 void measure_key_latency(PtyChild& game) {
+    std::mt19937 random(latency_keys);
     std::vector<double> samples;
     for (int key = 0; key < latency_keys; ++key) {
-        samples.push_back(one_key_latency_ms(game));
+        samples.push_back(one_key_latency_ms(game, random));
     }
     print_figure("key_latency_ms_p50", percentile(samples, 0.5), "ms", 2);
     print_figure("key_latency_ms_p99", percentile(samples, 0.99), "ms", 2);

@@ -282,3 +282,35 @@ e2e_cell_colors() {
     done < <(e2e_screen_with_colors)
     echo "default default"
 }
+
+# The speed marker: the one cell of columns 15 to 24 on row 1 with a black
+# background; its column is 14 + speed (speeds 1 to 10).
+e2e_speed_marker_column() {
+    local column
+    for column in $(seq 15 24); do
+        if [[ "$(e2e_cell_colors "$column" 1)" == *" 40" ]]; then
+            echo "$column"
+            return
+        fi
+    done
+    echo none
+}
+e2e_speed_marker_at() { [[ "$(e2e_speed_marker_column)" == "$1" ]]; }
+e2e_expect_speed_marker() {
+    e2e_poll "$E2E_TIMEOUT" "speed marker not at column $1 but $(e2e_speed_marker_column)" \
+        e2e_speed_marker_at "$1"
+}
+
+# Steps the speed with + and - to the given speed, one key at a time: a
+# speed key empties the key queue.
+e2e_set_speed() {
+    local target=$((14 + $1)) now
+    now="$(e2e_speed_marker_column)"
+    [[ "$now" == none ]] && e2e_fail "no speed marker"
+    while ((now != target)); do
+        if ((now < target)); then e2e_type +; else e2e_type -; fi
+        e2e_poll "$E2E_TIMEOUT" "the speed did not move from column $now" \
+            eval '! e2e_speed_marker_at '"$now"
+        now="$(e2e_speed_marker_column)"
+    done
+}

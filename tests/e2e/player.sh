@@ -3,13 +3,16 @@
 #
 #   e2e_write_config SPEED NAME     EUCHRE.CFG in the game's folder
 #   e2e_play_game [seconds]         answers until the play-again question shows
+#   e2e_play_until TEXT [seconds]   answers until TEXT shows
 #
-# E2E_MET holds one word per kind of question answered (bid1, bid2, suit,
-# cancel, alone, order, pickup, card, discard, refusal, bestcard, unbeatable),
-# so a test can ask which were met.
+# E2E_MET holds one word per kind of question answered (bid1, bid2, hearts,
+# diamonds, clubs, spades, cancel, alone, order, pickup, card, discard,
+# refusal, bestcard, givenbest, unbeatable), so a test can ask which were met.
+# With E2E_PASSIVE set the player passes every bid.
 
 E2E_MET=" "
-E2E_CHOICE=0
+E2E_CHOICE="${E2E_CHOICE:-0}"
+E2E_PASSIVE=""
 
 e2e_write_config() {
     local speed="$1" name="$2"
@@ -22,10 +25,11 @@ e2e_write_config() {
 
 e2e_met() { [[ "$E2E_MET" == *" $1 "* ]] || E2E_MET+="$1 "; }
 
-# A fixed sequence of choices, so a run can be replayed.
+# A fixed sequence of choices, so a run can be replayed: sets E2E_PICK to
+# 0..N-1 (not run in a subshell, which would lose the sequence).
 e2e_next_choice() {
     E2E_CHOICE=$(((E2E_CHOICE * 1103515245 + 12345) % 2147483648))
-    echo $(((E2E_CHOICE / 65536) % $1))
+    E2E_PICK=$(((E2E_CHOICE / 65536) % $1))
 }
 
 # Sends keys and waits for the screen to change, so the same question is
@@ -42,7 +46,9 @@ e2e_answer() {
 
 e2e_answer_bid() {
     local screen="$1" pick
-    pick="$(e2e_next_choice 8)"
+    e2e_next_choice 8
+    pick=$E2E_PICK
+    [[ -n "$E2E_PASSIVE" ]] && pick=7
     if [[ "$screen" == *"<M>ake Trump"* ]]; then
         e2e_met bid2
         case "$pick" in
@@ -63,19 +69,22 @@ e2e_answer_bid() {
 
 e2e_answer_suit() {
     local screen="$1"
-    if (($(e2e_next_choice 4) == 0)); then
+    e2e_next_choice 4
+    if ((E2E_PICK == 0)); then
         e2e_met cancel
         e2e_answer a
         return
     fi
-    e2e_met suit
-    local letter
-    for letter in H D C S; do
-        if [[ "$screen" == *"<$letter>"* ]]; then
-            e2e_answer "$(tr 'A-Z' 'a-z' <<<"$letter")"
-            return
+    local letters=() names=() entry
+    for entry in H:hearts D:diamonds C:clubs S:spades; do
+        if [[ "$screen" == *"<${entry%%:*}>"* ]]; then
+            letters+=("${entry%%:*}")
+            names+=("${entry#*:}")
         fi
     done
+    e2e_next_choice ${#letters[@]}
+    e2e_met "${names[E2E_PICK]}"
+    e2e_answer "$(tr 'A-Z' 'a-z' <<<"${letters[E2E_PICK]}")"
 }
 
 # A card is chosen by moving the arrow a number of steps; after a refusal the
@@ -89,14 +98,16 @@ e2e_answer_card() {
     e2e_answer "${keys[@]}" Enter
 }
 
-e2e_play_game() {
-    local seconds="${1:-240}" screen
+e2e_play_game() { e2e_play_until "Would You Like To Play Again?" "${1:-240}"; }
+
+e2e_play_until() {
+    local until="$1" seconds="${2:-240}" screen
     local deadline=$(($(e2e_now_ms) + seconds * 1000))
     while (($(e2e_now_ms) < deadline)); do
         e2e_exited && e2e_fail "the game ended in the middle"
         screen="$(e2e_screen)"
+        [[ "$screen" == *"$until"* ]] && return 0
         case "$screen" in
-        *"Would You Like To Play Again?"*) return 0 ;;
         *"You must follow suit"*)
             e2e_met refusal
             E2E_CARD_STEP=$((E2E_CARD_STEP + 1))
@@ -106,14 +117,18 @@ e2e_play_game() {
         *"It's Your turn"*"Choose One"*) e2e_answer_bid "$screen" ;;
         *"Can't Be Beat"*) e2e_met unbeatable && e2e_answer c ;;
         *"Your Partner Needs Your Best Card"*) e2e_answer_card bestcard ;;
+        *"Has Given You"*) e2e_answer_card givenbest ;;
         *"Discard One Card"*) e2e_answer_card discard ;;
         *"Please Select A Card"*)
             # Start each new card question from a different card.
-            [[ "$screen" == *"It's Your Lead"* ]] && E2E_CARD_STEP=$(e2e_next_choice 3)
+            if [[ "$screen" == *"It's Your Lead"* ]]; then
+                e2e_next_choice 3
+                E2E_CARD_STEP=$E2E_PICK
+            fi
             e2e_answer_card card
             ;;
         *) sleep 0.02 ;;
         esac
     done
-    e2e_fail "no game over within $seconds s (met:$E2E_MET)"
+    e2e_fail "no \"$until\" within $seconds s (met:$E2E_MET)"
 }

@@ -5,18 +5,8 @@ source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 e2e_start
 
-marker_column() {
-    local column
-    for column in $(seq 15 24); do
-        if [[ "$(e2e_cell_colors "$column" 1)" == *" 40" ]]; then
-            echo "$column"
-            return
-        fi
-    done
-    echo none
-}
-marker_at() { [[ "$(marker_column)" == "$1" ]]; }
-expect_marker() { e2e_poll "$E2E_TIMEOUT" "speed marker not at column $1 but $(marker_column)" marker_at "$1"; }
+marker_column() { e2e_speed_marker_column; }
+expect_marker() { e2e_expect_speed_marker "$1"; }
 
 # A speed key empties the key queue, so each waits for the one before; at a
 # limit nothing moves, and only the time of a few ticks tells it was taken.

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Whole games through the terminal until every kind of question has been met
+# and answered: passing, ordering up, picking up, making each suit trump,
+# cancelling the suit question, going alone, discarding, passing the best card
+# to a lone partner, taking the partner's card when alone, following suit
+# after a refusal, and the unbeatable hand's Continue.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/player.sh"
+e2e_init "$1"
+
+wanted=(bid1 bid2 order pickup hearts diamonds clubs spades cancel alone discard
+    bestcard givenbest refusal unbeatable)
+
+missing() {
+    local kind left=()
+    for kind in "${wanted[@]}"; do
+        [[ "$E2E_MET" == *" $kind "* ]] || left+=("$kind")
+    done
+    echo "${left[*]}"
+}
+
+play_one() {
+    local seed="$1"
+    e2e_write_config 10 TESTER
+    e2e_start -- /nosound --seed "$seed"
+    e2e_wait_for "<C>ONTINUE"
+    e2e_keys Enter
+    e2e_wait_for "[TESTER****]"
+    e2e_keys Enter
+    e2e_play_game 240
+    e2e_keys n
+    e2e_expect_status 0
+}
+
+# Seed 774 deals a computer seat the five highest trumps in the first hand
+# when the human passes, so the unbeatable hand is met at once.
+E2E_PASSIVE=1
+e2e_write_config 10 TESTER
+e2e_start -- /nosound --seed 774
+e2e_wait_for "<C>ONTINUE"
+e2e_keys Enter
+e2e_wait_for "[TESTER****]"
+e2e_keys Enter
+e2e_play_until "Can't Be Beat" 60
+E2E_PASSIVE=""
+e2e_play_game 240
+e2e_keys n
+e2e_expect_status 0
+
+for seed in 1 2 3 4 5 6 7 8 9 10 11 12; do
+    [[ -z "$(missing)" ]] && break
+    play_one "$seed"
+    echo "seed $seed: met$E2E_MET"
+done
+[[ -z "$(missing)" ]] || e2e_fail "never met: $(missing)"
