@@ -20,7 +20,7 @@
 #include "platform/random.h"
 #include "rules/eumain.h"
 #include "screen/eudialog.h"
-#include "support/game_state.h"
+#include "support/power_on.h"
 
 namespace {
 
@@ -96,13 +96,7 @@ void enter_scratch_directory() {
 }
 
 void power_on() {
-    reset_game_state();
-    machine_reset();
-    keyboard_reset();
-    mouse_reset();
-    console_reset();
-    random_reset();
-    headless_start();
+    power_on_headless();
     headless_on_wait(play_next);
     readconfiguration();
     config.speed = 10;

@@ -32,7 +32,7 @@ class DevicesTest : public HeadlessTest {
   protected:
     void SetUp() override {
         HeadlessTest::SetUp();
-        resetdeviceglobals();
+        loadtablecolours();
         indos = dos_busy_flag();
         enablekeybuffering();
         ismouseinstalled();
@@ -43,24 +43,10 @@ class DevicesTest : public HeadlessTest {
     void TearDown() override {
         headless_on_wait(nullptr);
         HeadlessTest::TearDown();
-        resetdeviceglobals();
     }
 
-    static void resetdeviceglobals() {
-        std::fill(std::begin(keybuffer), std::end(keybuffer), 0);
-        keybufferindex = 0;
-        interruptset = 0;
-        interruptactive = 0;
-        mouseinstalled = 0;
-        functionactive = 0;
-        mouseok = 1;
-        inbios = 0;
-        dialog = DIALOG{};
-        f_color = 0;
-        b_color = 0;
-        bd_color = 0;
-        config = CONFIGDATA{3, 0, 1, 7, 0, 3, 5, 7, {}};
-    }
+    // The colours the game loads at every start, and the default speed.
+    static void loadtablecolours() { config = CONFIGDATA{3, 0, 1, 7, 0, 3, 5, 7, {}}; }
 
     // A step runs at a wait of the program and returns true when done; one
     // that returns false is tried again at the next wait. A program still

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "cards/euchre.h"
 #include "devices/eukeybd.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
@@ -13,6 +14,12 @@ namespace {
 constexpr unsigned char answers[] = {13,  13,  13,  ' ', ' ', 'a', 'o', 'i', 'g', 'm', 'h', 'd',
                                      'c', 's', 'y', 'n', 'C', 'A', 9,   'x', '7', 8,   3,   '%'};
 constexpr unsigned char moves[] = {scan_left, scan_right, scan_up, scan_down, scan_home, scan_del};
+
+// The checker sees the game only when it waits; at speed 10 the paced pauses
+// vanish and whole tricks would pass unseen, so the monkey stops at 9.
+bool mayspeedup() {
+    return config.speed < 9;
+}
 
 bool playagainasked() {
     return dialog.dialogactive == 1 && dialog.text_line_two != nullptr &&
@@ -67,7 +74,7 @@ void Monkey::press() {
     } else if (kind < 92) {
         keyboard_type_extended(moves[below(sizeof moves)]);
     } else if (kind < 94) {
-        keyboard_type('+');
+        keyboard_type(mayspeedup() ? '+' : '-');
     } else if (kind < 96) {
         keyboard_type('-');
     } else if (kind < 97) {
@@ -84,6 +91,9 @@ void Monkey::click() {
     const int row = below(3) == 0 ? 1 + below(screen_rows) : 17 + below(9);
     if (row == 1 && column >= 36 && column <= 47) {
         column += 12;
+    }
+    if (row == 1 && column == 25 && !mayspeedup()) {
+        column = 14;
     }
     const int buttons =
         below(10) == 0 ? (mouse_left | mouse_right) : (below(5) == 0 ? mouse_right : mouse_left);

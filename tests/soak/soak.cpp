@@ -82,11 +82,6 @@ TALLY playone(unsigned seed) {
         if (++waits > waitlimit) {
             throw HANG();
         }
-        // The checker sees the game only when it waits; at speed 10 the paced
-        // pauses vanish and whole tricks would pass unseen.
-        if (config.speed > 9) {
-            config.speed = 9;
-        }
         checker.onwait();
         counter.onwait();
         monkey.onwait(checker.counts.games);

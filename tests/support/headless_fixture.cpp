@@ -2,12 +2,9 @@
 
 #include "platform/console.h"
 #include "platform/exit.h"
-#include "platform/keyboard.h"
-#include "platform/machine.h"
-#include "platform/mouse.h"
-#include "platform/random.h"
 #include "platform/signals.h"
-#include "platform/speaker.h"
+#include "support/game_state.h"
+#include "support/power_on.h"
 
 namespace {
 
@@ -18,20 +15,14 @@ namespace {
 } // namespace
 
 void HeadlessTest::SetUp() {
-    termination_signalled = 0;
-    machine_reset();
-    keyboard_reset();
-    mouse_reset();
-    console_reset();
-    random_reset();
-    headless_start(headless_options);
-    speaker_clear_recording();
+    power_on_headless(headless_options);
     machine_set_exit_handler(throw_machine_exit);
 }
 
 void HeadlessTest::TearDown() {
     headless_stop();
     termination_signalled = 0;
+    reset_game_state();
     machine_set_exit_handler(nullptr);
 }
 
