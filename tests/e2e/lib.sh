@@ -314,3 +314,12 @@ e2e_set_speed() {
         now="$(e2e_speed_marker_column)"
     done
 }
+
+# The 1-based column where TEXT starts on row ROW, or nothing.
+e2e_column_of() {
+    local line before
+    line="$(e2e_row "$2")"
+    [[ "$line" == *"$1"* ]] || return 0
+    before="${line%%"$1"*}"
+    echo $((${#before} + 1))
+}

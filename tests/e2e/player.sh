@@ -23,6 +23,21 @@ e2e_write_config() {
     } > "$E2E_WORK/EUCHRE.CFG"
 }
 
+# How many cards the human holds: the corners along row 18 of the hand.
+e2e_hand_size() {
+    local line
+    line="$(e2e_row 18)"
+    line="${line:26:34}"
+    line="${line//[^┌l]/}"
+    echo "${#line}"
+}
+
+# True once a card question was answered: the hand is smaller than before, or
+# the card was refused.
+e2e_card_taken() {
+    (($(e2e_hand_size) < $1)) || e2e_screen_has "You must follow suit"
+}
+
 e2e_met() { [[ "$E2E_MET" == *" $1 "* ]] || E2E_MET+="$1 "; }
 
 # A fixed sequence of choices, so a run can be replayed: sets E2E_PICK to
