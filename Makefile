@@ -46,3 +46,8 @@ soak: deps
 	cmake -S . -B build-check -DEUCHRE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 	cmake --build build-check -j $(JOBS) --target euchre_soak
 	./build-check/euchre_soak --games $(GAMES)
+
+.PHONY: bench
+bench: deps
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DEUCHRE_TESTS=OFF -DEUCHRE_BENCH=ON
+	cmake --build build-bench -j $(JOBS) --target bench

@@ -12,8 +12,7 @@
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr,
-                     "usage: %s path/to/euchre [startup idle clock rss games bytes]...\n",
+        std::fprintf(stderr, "usage: %s path/to/euchre [startup idle clock rss games bytes]...\n",
                      argv[0]);
         return 2;
     }

@@ -37,7 +37,9 @@ struct ScriptedTerminal {
 
 ScriptedTerminal scripted;
 
-std::int64_t virtual_now() { return scripted.clock_ns; }
+std::int64_t virtual_now() {
+    return scripted.clock_ns;
+}
 
 void virtual_wait_until(std::int64_t deadline_ns) {
     scripted.player->onwait();
@@ -80,8 +82,9 @@ struct GameOutput {
 
 GameOutput one_scripted_game(bool full_redraw) {
     WorkFolder folder(10, "TESTER");
-    PtyChild child(folder.path(),
-                   [full_redraw](int results_fd) { return play_in_terminal(full_redraw, results_fd); });
+    PtyChild child(folder.path(), [full_redraw](int results_fd) {
+        return play_in_terminal(full_redraw, results_fd);
+    });
     if (!child.wait_exit(std::chrono::minutes(1))) {
         throw std::runtime_error("the scripted game did not end");
     }

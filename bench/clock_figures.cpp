@@ -54,8 +54,8 @@ double worst_wait_error_ms() {
     for (int n = 0; n < waits; ++n) {
         const auto from = bench_clock::now();
         wait(500);
-        const double error = milliseconds_double(bench_clock::now() - from).count() -
-                             wait_expected_ms;
+        const double error =
+            milliseconds_double(bench_clock::now() - from).count() - wait_expected_ms;
         if (std::fabs(error) > std::fabs(worst)) {
             worst = error;
         }

@@ -16,7 +16,9 @@ struct ProgramExit {
     int status;
 };
 
-[[noreturn]] void throw_program_exit(int status) { throw ProgramExit{status}; }
+[[noreturn]] void throw_program_exit(int status) {
+    throw ProgramExit{status};
+}
 
 } // namespace
 

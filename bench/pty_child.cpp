@@ -95,7 +95,7 @@ bool PtyChild::read_for(milliseconds timeout) {
     const ssize_t count = read(master, bytes, sizeof bytes);
     if (count <= 0) {
         // EIO: every holder of the terminal's other side has closed it.
-        open = errno == EINTR || errno == EAGAIN;
+        open = count < 0 && (errno == EINTR || errno == EAGAIN);
         return false;
     }
     arrival = bench_clock::now();
@@ -121,7 +121,9 @@ bool PtyChild::wait_for_text(const std::string& text, milliseconds limit) {
     return true;
 }
 
-void PtyChild::mark() { marked = output.size(); }
+void PtyChild::mark() {
+    marked = output.size();
+}
 
 bool PtyChild::seen(const std::string& text) const {
     return output.find(text, marked) != std::string::npos;

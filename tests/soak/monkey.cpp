@@ -16,9 +16,11 @@ constexpr unsigned char answers[] = {13,  13,  13,  ' ', ' ', 'a', 'o', 'i', 'g'
 constexpr unsigned char moves[] = {scan_left, scan_right, scan_up, scan_down, scan_home, scan_del};
 
 // The checker sees the game only when it waits; at speed 10 the paced pauses
-// vanish and whole tricks would pass unseen, so the monkey stops at 9.
+// vanish and whole tricks would pass unseen. So the monkey presses plus only
+// well below 9 (one key waits at a time) and never clicks the plus sign,
+// whose clicks can queue up.
 bool mayspeedup() {
-    return config.speed < 9;
+    return config.speed <= 7;
 }
 
 bool playagainasked() {
@@ -92,7 +94,7 @@ void Monkey::click() {
     if (row == 1 && column >= 36 && column <= 47) {
         column += 12;
     }
-    if (row == 1 && column == 25 && !mayspeedup()) {
+    if (row == 1 && column == 25) {
         column = 14;
     }
     const int buttons =
