@@ -32,6 +32,9 @@ struct SoundDevice {
     steady::time_point origin;
     std::atomic<std::uint64_t> request{0};
     std::atomic<bool> running{false};
+    // Set once the device is seen to take samples faster than it plays them;
+    // the writer then keeps its samples on the clock since the origin.
+    bool paced = false;
     std::thread writer;
 
     // A way out that skips the speaker's stop must not leave a joinable
@@ -74,8 +77,9 @@ void take_request(SquareWave& wave, std::uint64_t& seen) {
     const std::int64_t heard_us =
         called_us + frames_to_us(device.buffer_frames + device.period_frames);
     const std::int64_t ahead = (heard_us - device_time_us()) * sample_rate / 1000000;
-    wave.schedule(wave.position() + ahead - queued_frames(),
-                  static_cast<unsigned>(request & frequency_mask));
+    const std::int64_t at = device.paced ? heard_us * sample_rate / 1000000
+                                         : wave.position() + ahead - queued_frames();
+    wave.schedule(at, static_cast<unsigned>(request & frequency_mask));
 }
 
 bool recover(int error) {
@@ -110,14 +114,15 @@ bool write_period(const std::vector<std::int16_t>& samples) {
 
 // A device that takes samples faster than it plays them (the null device
 // under a file capture does) would have the writer spin; keep to real time.
+// The deadlines run from the origin and a late writer catches up, so that a
+// sample's place in the stream is its time since the origin.
 void keep_to_real_time(steady::time_point& deadline) {
-    const auto now = steady::now();
     if (queued_frames() >= device.period_frames) {
-        deadline = now;
+        deadline = steady::now();
         return;
     }
-    const auto period = std::chrono::microseconds(frames_to_us(device.period_frames));
-    deadline = std::max(deadline + period, now);
+    device.paced = true;
+    deadline += std::chrono::microseconds(frames_to_us(device.period_frames));
     std::this_thread::sleep_until(deadline);
 }
 
@@ -125,7 +130,7 @@ void write_wave() {
     SquareWave wave(sample_rate, ramp_samples, amplitude);
     std::vector<std::int16_t> samples(static_cast<std::size_t>(device.period_frames));
     std::uint64_t seen = device.request.load(std::memory_order_acquire);
-    auto deadline = steady::now();
+    auto deadline = device.origin;
     while (device.running.load(std::memory_order_relaxed)) {
         take_request(wave, seen);
         wave.render(samples);
@@ -169,6 +174,7 @@ bool speaker_device_open() {
         return false;
     }
     device.pcm = pcm;
+    device.paced = false;
     device.origin = steady::now();
     device.request.store(0, std::memory_order_release);
     device.running.store(true);

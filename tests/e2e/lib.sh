@@ -94,6 +94,9 @@ e2e_start() {
         esac
     done
     e2e_stop
+    # A server just killed may still hold its socket: every run gets its own.
+    E2E_RUNS=$((${E2E_RUNS:-0} + 1))
+    E2E_SOCKET="euchre-e2e-$$-${RANDOM}-${E2E_RUNS}"
     rm -f "$E2E_DIR"/{pid,status,stderr,stty.before,stty.after}
     e2e_write_runner "$term" "$locale"
     # Without a short escape time tmux holds a lone Esc for half a second.

@@ -47,7 +47,10 @@ play_game() {
     e2e_play_until "Can't Be Beat" 60
     E2E_PASSIVE=""
     e2e_play_game 240
-    final_points="$(e2e_row 5 | grep -oE 'Points: [0-9]+' | grep -oE '[0-9]+' | paste -sd+ | bc)"
+    local points
+    read -ra points <<<"$(e2e_row 5 | grep -oE 'Points: [0-9]+' | grep -oE '[0-9]+' | xargs)"
+    ((${#points[@]} == 2)) || e2e_fail "the score boards show no points"
+    final_points=$((points[0] + points[1]))
     e2e_keys n
     e2e_expect_status 0
 }
@@ -80,10 +83,7 @@ else
     e2e_fail "the player met no refusal, so its effect went untried"
 fi
 
-# A server just told to end may still hold its socket; the second game gets
-# one of its own.
 e2e_stop
-E2E_SOCKET+="-nosound"
 capture_into "$E2E_DIR/nosound.raw"
 play_game /nosound
 [[ -s "$E2E_DIR/nosound.raw" ]] || e2e_fail "with /nosound the sound device was not opened"
