@@ -55,13 +55,7 @@ bool inrectangle(const std::int16_t* location, const MOUSESTATUS& mouse) {
 void highlightclickedbutton(signed char n) {
     dialog.previousbutton = dialog.currentbutton;
     dialog.currentbutton = n;
-    if (dialog.boxtype == 0) {
-        displaybutton(dialog.previousbutton, 1);
-        displaybutton(dialog.currentbutton, 0);
-    } else {
-        displayselectarrow(dialog.previousbutton, 0);
-        displayselectarrow(dialog.currentbutton, 1);
-    }
+    displaycurrentchoice();
     dialog.selectionmade = 1;
 }
 

@@ -94,16 +94,6 @@ void placecards() {
     }
 }
 
-void showcurrentchoice() {
-    if (dialog.boxtype == 0) {
-        displaybutton(dialog.previousbutton, 1);
-        displaybutton(dialog.currentbutton, 0);
-    } else {
-        displayselectarrow(dialog.previousbutton, 0);
-        displayselectarrow(dialog.currentbutton, 1);
-    }
-}
-
 // A click ends the wait as soon as the mouse reports it; a key waiting
 // beside a click is left alone so that it cannot move the clicked answer.
 int waitforkeyorclick() {
@@ -145,7 +135,7 @@ int applyhotkeys(int key) {
 
 void runchoice() {
     for (;;) {
-        showcurrentchoice();
+        displaycurrentchoice();
         int key = waitforkeyorclick();
         dialog.previousbutton = dialog.currentbutton;
         key = applyhotkeys(movechoice(key));
@@ -201,6 +191,16 @@ void displaybutton(signed char buttonnumber, int type) {
     int background = type == 0 ? config.windhlitcolor : config.buttoncolor;
     makebutton(location[0], location[1], location[2], location[3], dialog.buttontext[buttonnumber],
                config.windforecolor, background);
+}
+
+void displaycurrentchoice() {
+    if (dialog.boxtype == 0) {
+        displaybutton(dialog.previousbutton, 1);
+        displaybutton(dialog.currentbutton, 0);
+    } else {
+        displayselectarrow(dialog.previousbutton, 0);
+        displayselectarrow(dialog.currentbutton, 1);
+    }
 }
 
 void displayselectarrow(int number, signed char arrowstatus) {

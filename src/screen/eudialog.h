@@ -23,5 +23,8 @@ extern DIALOG dialog;
 void opendialogbox(signed char boxtype);
 void displaybutton(signed char buttonnumber, int type);
 void displayselectarrow(int number, signed char arrowstatus);
+// Draws previousbutton plain and currentbutton highlighted (or moves the
+// card arrow): the dialog's own redraw, which a mouse click repeats.
+void displaycurrentchoice();
 signed char gethumandiscard(const char* text_line_one, const char* text_line_two,
                             signed char renegecheck);
