@@ -1,5 +1,10 @@
 #include "platform/console.h"
 
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
 constexpr unsigned char power_on_attribute = 0x07;
@@ -57,13 +62,84 @@ void fill_blanks() {
     }
 }
 
-void put_glyph(unsigned char character) {
-    cell_at(console.x, console.y) = {character, console.attribute};
-    // Output never scrolls: past the right edge the row starts over.
-    console.x = console.x == screen_columns ? 1 : console.x + 1;
+bool acts(unsigned char byte) {
+    return byte == 7 || byte == 8 || byte == 10 || byte == 13;
 }
 
-void put_byte(unsigned char byte) {
+// Text is taken four bytes at a time where the cells' layout allows: most
+// of the game's text is runs of plain glyphs that fit on their row.
+constexpr bool quads_fit_cells =
+    std::endian::native == std::endian::little && sizeof(ConsoleCell) == 2;
+constexpr std::size_t quad = 4;
+constexpr std::uint32_t ones = 0x01010101u;
+
+std::uint32_t load_quad(const char* text) {
+    std::uint32_t bytes;
+    std::memcpy(&bytes, text, sizeof bytes);
+    return bytes;
+}
+
+// Every byte that acts is below 14 (so are the card suits, which then go
+// the slow way); the usual test for a byte below n in a word.
+bool quad_may_act(std::uint32_t bytes) {
+    return ((bytes - ones * 14) & ~bytes & ones * 0x80) != 0;
+}
+
+// Four glyph bytes spread into four cells of one attribute.
+void put_quad(ConsoleCell* cells, std::uint32_t bytes, unsigned char attribute) {
+    std::uint64_t spread = bytes;
+    spread = (spread | spread << 16) & 0x0000FFFF0000FFFFu;
+    spread = (spread | spread << 8) & 0x00FF00FF00FF00FFu;
+    spread |= (0x0001000100010001u * attribute) << 8;
+    std::memcpy(cells, &spread, sizeof spread);
+}
+
+// A run of at least four glyphs that fits on the cursor's row goes in as
+// quads, the last one overlapping the one before where the length is not a
+// multiple of four (it writes the same cells again). Returns false, having
+// written nothing, for any other run.
+bool put_quads(const char* text, std::size_t length) {
+    const auto room = static_cast<std::size_t>(screen_columns - console.x + 1);
+    if (!quads_fit_cells || length < quad || length > room) {
+        return false;
+    }
+    const std::size_t last = length - quad;
+    for (std::size_t n = 0; n < last; n += quad) {
+        if (quad_may_act(load_quad(text + n))) {
+            return false;
+        }
+    }
+    if (quad_may_act(load_quad(text + last))) {
+        return false;
+    }
+    ConsoleCell* cells = &cell_at(console.x, console.y);
+    for (std::size_t n = 0; n < last; n += quad) {
+        put_quad(cells + n, load_quad(text + n), console.attribute);
+    }
+    put_quad(cells + last, load_quad(text + last), console.attribute);
+    console.x = length == room ? 1 : console.x + static_cast<int>(length);
+    return true;
+}
+
+// Glyphs one by one into the cursor's row, up to the end or the first byte
+// that acts. Output never scrolls: past the right edge the row starts over.
+const char* put_glyph_run(const char* text, const char* end) {
+    if (put_quads(text, static_cast<std::size_t>(end - text))) {
+        return end;
+    }
+    ConsoleCell* row = console.cells[console.y - 1];
+    const unsigned char attribute = console.attribute;
+    int x = console.x;
+    for (; text != end && !acts(static_cast<unsigned char>(*text)); ++text) {
+        row[x - 1] = {static_cast<unsigned char>(*text), attribute};
+        x = x == screen_columns ? 1 : x + 1;
+    }
+    console.x = x;
+    return text;
+}
+
+// Bell, backspace, line feed and carriage return; the bell has no sound here.
+void act_on(unsigned char byte) {
     switch (byte) {
     case 7:
         break;
@@ -81,7 +157,6 @@ void put_byte(unsigned char byte) {
         console.x = 1;
         break;
     default:
-        put_glyph(byte);
         break;
     }
 }
@@ -115,8 +190,12 @@ int wherey() {
 }
 
 void cputs(const char* text) {
-    for (const char* p = text; *p != '\0'; ++p) {
-        put_byte(static_cast<unsigned char>(*p));
+    const char* end = text + std::strlen(text);
+    while (text != end) {
+        text = put_glyph_run(text, end);
+        if (text != end) {
+            act_on(static_cast<unsigned char>(*text++));
+        }
     }
     changed();
 }

@@ -64,7 +64,7 @@ void take_in_one_change() {
     }
 }
 
-void reset_driver(MouseRegisters& registers) {
+[[gnu::noinline]] void reset_driver(MouseRegisters& registers) {
     if (!driver.present) {
         registers.ax = 0;
         return;
@@ -86,7 +86,9 @@ void hide_pointer() {
     --driver.hide_counter;
 }
 
-void read_status(MouseRegisters& registers) {
+// Kept out of line: the show and hide calls that come around every screen
+// write then pay for nothing but the counter.
+[[gnu::noinline]] void read_status(MouseRegisters& registers) {
     take_in_one_change();
     registers.bx = driver.buttons;
     registers.cx = driver.x;

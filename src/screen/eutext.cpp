@@ -1,17 +1,17 @@
 #include "screen/eutext.h"
 
 #include <cstdarg>
-#include <cstdio>
 
 #include "cards/euchre.h"
 #include "screen/eumlib.h"
+#include "screen/eutextformat.h"
 
 void print(int x, int y, const char* format, ...) {
-    // vsnprintf cuts longer output at the buffer's end instead of overrunning.
+    // Longer output is cut at the buffer's end instead of overrunning.
     char output[255];
     va_list arguments;
     va_start(arguments, format);
-    std::vsnprintf(output, sizeof output, format, arguments);
+    const char* text = formattext(output, sizeof output, format, arguments);
     va_end(arguments);
 
     // Held for the whole call so that a hot function cannot change the
@@ -19,6 +19,6 @@ void print(int x, int y, const char* format, ...) {
     ++inbios;
     color_(config.forecolor, -1, -1);
     gotoxy_(x, y);
-    cputs_(output);
+    cputs_(text);
     --inbios;
 }

@@ -41,6 +41,16 @@ void buildrun(char* run, int count, int longest, char c) {
     run[length] = '\0';
 }
 
+// One row of a box, its ends around the run, so that the row is written by
+// a single print.
+void buildrow(char* row, char left, int count, int longest, char middle, char right) {
+    row[0] = left;
+    buildrun(row + 1, count, longest, middle);
+    char* end = row + 1 + std::strlen(row + 1);
+    end[0] = right;
+    end[1] = '\0';
+}
+
 // Integer halving rounded toward minus infinity, also for a negative value.
 int halfdown(int value) {
     return value >= 0 ? value / 2 : -((1 - value) / 2);
@@ -50,26 +60,34 @@ int halfdown(int value) {
 
 void makebox(int x1, int y1, int x2, int y2, int forecolor, int backcolor, signed char type) {
     const FRAMESTYLE& style = framestyle(type);
-    char _line[100];
-    char _blankline[100];
-    buildrun(_line, x2 - x1 - 2, style.longestline, style.line);
-    buildrun(_blankline, x2 - x1 - 2, longestblankline, ' ');
+    const int inside = x2 - x1 - 2;
+    char top[102];
+    char side[102];
+    char bottom[102];
+    buildrow(top, style.upleft, inside, style.longestline, style.line, style.upright);
+    buildrow(side, style.vertchar, inside, longestblankline, ' ', style.vertchar);
+    buildrow(bottom, style.loleft, inside, style.longestline, style.line, style.loright);
 
     ++inbios;
     color_(forecolor, backcolor, -1);
-    print(x1, y1, "%c%s%c", style.upleft, _line, style.upright);
+    print(x1, y1, "%s", top);
     for (int n = y1 + 1; n < y2; ++n) {
-        print(x1, n, "%c%s%c", style.vertchar, _blankline, style.vertchar);
+        print(x1, n, "%s", side);
     }
-    print(x1, y2, "%c%s%c", style.loleft, _line, style.loright);
+    print(x1, y2, "%s", bottom);
     --inbios;
 }
 
 void makebutton(int x1, int y1, int x2, int /*y2*/, const char* text, int fcolor, int bcolor) {
     ++inbios;
     color_(fcolor, bcolor, -1);
-    for (int n = x1; n < x2 - 1; ++n) {
-        print(n, y1, "%c", ' ');
+    // One run of blanks lands on the same cells as a blank per column would:
+    // the console goes on to the next column by itself.
+    const int width = x2 - 1 - x1;
+    if (width > 0) {
+        char blanks[255];
+        buildrun(blanks, width, sizeof blanks - 1, ' ');
+        print(x1, y1, "%s", blanks);
     }
     int spare = x2 - x1 - static_cast<int>(std::strlen(text));
     print(x1 + halfdown(spare), y1, "%s", text);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <string>
 
 #include "platform/console.h"
 #include "support/headless_fixture.h"
@@ -88,6 +89,49 @@ TEST_F(ConsoleTest, OtherControlBytesAreGlyphs) {
         EXPECT_EQ(console_cell(1 + i, 1).character, static_cast<unsigned char>(glyphs[i]));
     }
     EXPECT_EQ(wherex(), 1 + static_cast<int>(std::strlen(glyphs)));
+}
+
+// Long runs of text are written in blocks; a byte at a time is the plain
+// way, so both must leave the same cells and cursor.
+TEST_F(ConsoleTest, TextInOneWriteLandsAsByteByByte) {
+    struct Run {
+        const char* name;
+        std::string text;
+        int x;
+    };
+    const Run runs[] = {
+        {"a multiple of four", "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xBB", 3},
+        {"a ragged length", "\xB3 Tricks: 12 \xB3", 20},
+        {"the whole row", std::string(80, '\xB0'), 1},
+        {"ending at the edge", "ABCDEFGHIJK", 70},
+        {"over the edge", "ABCDEFGHIJK", 75},
+        {"a suit inside", "K \x03 of hearts", 10},
+        {"acting bytes inside", "line one\r\nline two\b!", 40},
+        {"longer than a row", std::string(100, 'x') + "yz", 5},
+    };
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.name);
+        console_reset();
+        textcolor(14);
+        textbackground(1);
+        gotoxy(run.x, 6);
+        for (char byte : run.text) {
+            const char one[2] = {byte, '\0'};
+            cputs(one);
+        }
+        const Screen bytewise = whole_screen();
+        const int bytewise_x = wherex();
+        const int bytewise_y = wherey();
+
+        console_reset();
+        textcolor(14);
+        textbackground(1);
+        gotoxy(run.x, 6);
+        cputs(run.text.c_str());
+        EXPECT_EQ(whole_screen(), bytewise);
+        EXPECT_EQ(wherex(), bytewise_x);
+        EXPECT_EQ(wherey(), bytewise_y);
+    }
 }
 
 TEST_F(ConsoleTest, ColoursSetOnlyTheirOwnAttributeBits) {

@@ -1,0 +1,120 @@
+#include "screen/eutextformat.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Collects output up to the last byte before the end, dropping the rest as
+// vsnprintf does once its buffer is full.
+class Writer {
+  public:
+    Writer(char* output, std::size_t size) : next(output), last(output + size - 1) {}
+
+    void put(char c) {
+        if (next < last) {
+            *next++ = c;
+        }
+    }
+
+    void put(const char* text) {
+        if (text == nullptr) {
+            text = "(null)";
+        }
+        const auto room = static_cast<std::size_t>(last - next);
+        const void* end = std::memchr(text, '\0', room);
+        const std::size_t length =
+            end != nullptr ? static_cast<std::size_t>(static_cast<const char*>(end) - text) : room;
+        std::memcpy(next, text, length);
+        next += length;
+    }
+
+    void putnumber(int value) {
+        // Through unsigned so that the most negative int has a magnitude.
+        unsigned magnitude = static_cast<unsigned>(value);
+        if (value < 0) {
+            put('-');
+            magnitude = 0u - magnitude;
+        }
+        char digits[10];
+        int count = 0;
+        do {
+            digits[count++] = static_cast<char>('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude != 0);
+        while (count > 0) {
+            put(digits[--count]);
+        }
+    }
+
+    void end() { *next = '\0'; }
+
+  private:
+    char* next;
+    char* last;
+};
+
+bool isplainconversion(char c) {
+    return c == 's' || c == 'c' || c == 'd' || c == '%';
+}
+
+bool islonestring(const char* format) {
+    return format[0] == '%' && format[1] == 's' && format[2] == '\0';
+}
+
+bool fits(const char* text, std::size_t size) {
+    return text != nullptr && std::memchr(text, '\0', size) != nullptr;
+}
+
+} // namespace
+
+bool isplainformat(const char* format) {
+    for (const char* p = format; *p != '\0'; ++p) {
+        if (*p == '%' && !isplainconversion(*++p)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void formatplain(char* output, std::size_t size, const char* format, va_list arguments) {
+    Writer writer(output, size);
+    for (const char* p = format; *p != '\0'; ++p) {
+        if (*p != '%') {
+            writer.put(*p);
+            continue;
+        }
+        switch (*++p) {
+        case 's':
+            writer.put(va_arg(arguments, const char*));
+            break;
+        case 'c':
+            writer.put(static_cast<char>(va_arg(arguments, int)));
+            break;
+        case 'd':
+            writer.putnumber(va_arg(arguments, int));
+            break;
+        default:
+            writer.put('%');
+            break;
+        }
+    }
+    writer.end();
+}
+
+const char* formattext(char* output, std::size_t size, const char* format, va_list arguments) {
+    if (islonestring(format)) {
+        const char* text = va_arg(arguments, const char*);
+        if (fits(text, size)) {
+            return text;
+        }
+        Writer writer(output, size);
+        writer.put(text);
+        writer.end();
+    } else if (isplainformat(format)) {
+        formatplain(output, size, format, arguments);
+    } else {
+        std::vsnprintf(output, size, format, arguments);
+    }
+    return output;
+}

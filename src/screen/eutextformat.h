@@ -1,0 +1,20 @@
+// The few formats the game prints, done without the C library's general
+// formatter, which costs far more than the copying these need.
+#pragma once
+
+#include <cstdarg>
+#include <cstddef>
+
+// True when every conversion in format is %s, %c, %d or %% (no flags,
+// width or precision), the ones formatplain handles.
+bool isplainformat(const char* format);
+
+// Writes what vsnprintf would for a plain format: at most size - 1 bytes,
+// then the end byte. size must be at least 1.
+void formatplain(char* output, std::size_t size, const char* format, va_list arguments);
+
+// The text of format and its arguments cut to size - 1 bytes, as vsnprintf
+// would write it into output. A lone "%s" whose argument is short enough
+// gives the argument itself, uncopied; other formats that are not plain go
+// to vsnprintf.
+const char* formattext(char* output, std::size_t size, const char* format, va_list arguments);
