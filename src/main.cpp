@@ -1,3 +1,5 @@
 #include "rules/eumain.h"
 
-int main(int argc, char** argv) { return euchremain(argc, argv); }
+int main(int argc, char** argv) {
+    return euchremain(argc, argv);
+}

@@ -82,5 +82,9 @@ void resetplayerdata();
 void resetscore();
 int findpartner(int playernumber);
 
-inline char* text(signed char* s) { return reinterpret_cast<char*>(s); }
-inline const char* text(const signed char* s) { return reinterpret_cast<const char*>(s); }
+inline char* text(signed char* s) {
+    return reinterpret_cast<char*>(s);
+}
+inline const char* text(const signed char* s) {
+    return reinterpret_cast<const char*>(s);
+}

@@ -77,8 +77,8 @@ void take_request(SquareWave& wave, std::uint64_t& seen) {
     const std::int64_t heard_us =
         called_us + frames_to_us(device.buffer_frames + device.period_frames);
     const std::int64_t ahead = (heard_us - device_time_us()) * sample_rate / 1000000;
-    const std::int64_t at = device.paced ? heard_us * sample_rate / 1000000
-                                         : wave.position() + ahead - queued_frames();
+    const std::int64_t at =
+        device.paced ? heard_us * sample_rate / 1000000 : wave.position() + ahead - queued_frames();
     wave.schedule(at, static_cast<unsigned>(request & frequency_mask));
 }
 
