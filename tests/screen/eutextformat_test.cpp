@@ -16,6 +16,9 @@ struct Formatted {
     bool uncopied;
 };
 
+// Some cases cut the output on purpose, which the compiler would warn of.
+#pragma GCC diagnostic ignored "-Wformat-truncation"
+
 template <std::size_t Size> Formatted formatboth(const char* format, ...) {
     char ours[Size];
     char library[Size];
