@@ -16,9 +16,6 @@ signed char functionactive = 0;
 
 namespace {
 
-constexpr int enterkey = 13;
-constexpr int spacekey = 32;
-
 void drawaboutbox() {
     makebox(1, 2, 80, 25, 0, 5, 1);
     for (int n = 0; n < 5; n++) {

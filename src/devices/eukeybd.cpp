@@ -28,11 +28,6 @@ signed char interruptactive = 0;
 namespace {
 
 constexpr int queuecapacity = 99;
-constexpr int esckey = 27;
-constexpr int spacekey = 32;
-constexpr int f10key = 0x4400;
-constexpr int pluskey = 43;
-constexpr int minuskey = 45;
 
 bool hookheldoff() {
     return inbios != 0 || (indos != nullptr && *indos != 0);

@@ -17,7 +17,19 @@ extern signed char interruptset;
 // 1 while the outermost tick runs the hot functions; nested ticks skip them.
 extern signed char interruptactive;
 
-// Key codes the hook makes itself.
+// Key codes as the queue holds them: a character key is its character, an
+// extended key its scan code times 256; the hook makes the two negative ones
+// itself.
+constexpr int backspacekey = 8;
+constexpr int tabkey = 9;
+constexpr int enterkey = 13;
+constexpr int esckey = 27;
+constexpr int spacekey = 32;
+constexpr int pluskey = 43;
+constexpr int minuskey = 45;
+constexpr int f10key = 0x4400;
+constexpr int leftkey = 0x4B00;
+constexpr int rightkey = 0x4D00;
 constexpr int altspacekey = -1;
 constexpr int ctrlspacekey = -2;
 

@@ -20,7 +20,6 @@ namespace {
 
 constexpr int driverpresent = 0xFFFF;
 constexpr int unitspercell = 8;
-constexpr int enterkey = 13;
 constexpr unsigned clickwait = 100;
 
 MouseRegisters callmousedriver(int function, int cx = 0, int dx = 0) {

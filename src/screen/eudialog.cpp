@@ -14,11 +14,6 @@ DIALOG dialog;
 
 namespace {
 
-constexpr int tabkey = 9;
-constexpr int enterkey = 13;
-constexpr int spacekey = 32;
-constexpr int leftkey = 0x4B00;
-constexpr int rightkey = 0x4D00;
 constexpr signed char downarrow = 0x19;
 
 std::int16_t BOX_X1;

@@ -57,7 +57,7 @@ int editname(char* input, int nextchar) {
     for (;;) {
         print(34, 17, "%c%s%c", '[', input, ']');
         int key = getkey(0) & 0xFF;
-        if (key == 8 && nextchar > 0) {
+        if (key == backspacekey && nextchar > 0) {
             --nextchar;
             input[nextchar] = '*';
         }
@@ -71,7 +71,7 @@ int editname(char* input, int nextchar) {
                 input[nextchar++] = uppercase(key);
             }
         }
-        if (key == 13 && input[0] != '*') {
+        if (key == enterkey && input[0] != '*') {
             return nextchar;
         }
     }

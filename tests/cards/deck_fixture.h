@@ -47,6 +47,26 @@ inline std::vector<std::string> namesofcards(const signed char* cards, int count
     return names;
 }
 
+// Trump as the bidding rounds leave it: values set and the left bower moved
+// into the trump suit.
+inline void maketrump(signed char trumpsuit) {
+    setcardvalue(trumpsuit);
+    card[getleftbower(trumpsuit)].suit = trumpsuit;
+    gamedata.trumpsuit = trumpsuit;
+}
+
+inline void givehand(signed char person, std::initializer_list<const char*> codes) {
+    PLAYERDATA& seat = player[person];
+    seat.totalcards = 0;
+    for (const char* code : codes) {
+        seat.card[seat.totalcards++] = cardnamed(code);
+    }
+}
+
+inline std::vector<std::string> handof(signed char person) {
+    return namesofcards(player[person].card, player[person].totalcards);
+}
+
 class DeckTest : public HeadlessTest {
   protected:
     void SetUp() override {
@@ -68,25 +88,5 @@ class DeckTest : public HeadlessTest {
         gamedata.whomadetrump = -1;
         gamedata.whohascardturnedup = -1;
         initializecards();
-    }
-
-    // Trump as the bidding rounds leave it: values set and the left bower
-    // moved into the trump suit.
-    static void maketrump(signed char trumpsuit) {
-        setcardvalue(trumpsuit);
-        card[getleftbower(trumpsuit)].suit = trumpsuit;
-        gamedata.trumpsuit = trumpsuit;
-    }
-
-    static void givehand(signed char person, std::initializer_list<const char*> codes) {
-        PLAYERDATA& seat = player[person];
-        seat.totalcards = 0;
-        for (const char* code : codes) {
-            seat.card[seat.totalcards++] = cardnamed(code);
-        }
-    }
-
-    static std::vector<std::string> handof(signed char person) {
-        return namesofcards(player[person].card, player[person].totalcards);
     }
 };

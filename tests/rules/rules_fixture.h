@@ -14,11 +14,10 @@
 #include "cards/euchre.h"
 #include "devices/eumusic.h"
 #include "platform/speaker.h"
+#include "devices/eukeybd.h"
 #include "screen/eudialog.h"
 #include "screen/screen_fixture.h"
 
-constexpr int enterkey = 13;
-constexpr int rightkey = 0x4D00;
 
 struct SEENDIALOG {
     std::string lineone;
@@ -48,24 +47,6 @@ class RulesTest : public ScreenTest {
     void TearDown() override {
         ScreenTest::TearDown();
         passbest = 1;
-    }
-
-    static void givehand(signed char person, std::initializer_list<const char*> codes) {
-        PLAYERDATA& seat = player[person];
-        seat.totalcards = 0;
-        for (const char* code : codes) {
-            seat.card[seat.totalcards++] = cardnamed(code);
-        }
-    }
-
-    static std::vector<std::string> handof(signed char person) {
-        return namesofcards(player[person].card, player[person].totalcards);
-    }
-
-    static void maketrump(signed char trumpsuit) {
-        setcardvalue(trumpsuit);
-        card[getleftbower(trumpsuit)].suit = trumpsuit;
-        gamedata.trumpsuit = trumpsuit;
     }
 
     // A step for an open dialog: records it, then types the keys.

@@ -13,12 +13,6 @@
 
 namespace {
 
-constexpr int tabkey = 9;
-constexpr int enterkey = 13;
-constexpr int spacekey = 32;
-constexpr int backspacekey = 8;
-constexpr int leftkey = 0x4B00;
-constexpr int rightkey = 0x4D00;
 
 // A dialog that keeps waiting this long after its answer was typed did not
 // take the answer.
