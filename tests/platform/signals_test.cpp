@@ -73,7 +73,10 @@ class CrashTest : public SignalsTest {
   protected:
     void SetUp() override {
         SignalsTest::SetUp();
-        path_ = ::testing::TempDir() + "signals_crash_output";
+        // ctest runs the cases side by side, and the death test's child runs
+        // SetUp again in a process of its own: the file is named for the case.
+        path_ = ::testing::TempDir() + "signals_crash_output." +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::remove(path_.c_str());
     }
     void TearDown() override { std::remove(path_.c_str()); }
