@@ -22,12 +22,24 @@ constexpr int driverpresent = 0xFFFF;
 constexpr int unitspercell = 8;
 constexpr unsigned clickwait = 100;
 
-MouseRegisters callmousedriver(int function, int cx = 0, int dx = 0) {
-    MouseRegisters registers{function, 0, cx, dx};
+// The registers are the caller's: handing them back by value would have the
+// caller reload, as one wide read, fields it has just stored one by one,
+// which stalls on every show and hide around a screen write.
+void callmousedriver(MouseRegisters& registers) {
     inbios++;
     mouse_interrupt(registers);
     inbios--;
+}
+
+MouseRegisters callmousedriver(int function, int cx = 0, int dx = 0) {
+    MouseRegisters registers{function, 0, cx, dx};
+    callmousedriver(registers);
     return registers;
+}
+
+void callmousedriverfor(int function) {
+    MouseRegisters registers{function, 0, 0, 0};
+    callmousedriver(registers);
 }
 
 int cellof(int units) {
@@ -102,13 +114,13 @@ void ismouseinstalled() {
 
 void mouseon() {
     if (mouseinstalled) {
-        callmousedriver(1);
+        callmousedriverfor(1);
     }
 }
 
 void mouseoff() {
     if (mouseinstalled) {
-        callmousedriver(2);
+        callmousedriverfor(2);
     }
 }
 

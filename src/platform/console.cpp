@@ -66,6 +66,10 @@ bool acts(unsigned char byte) {
     return byte == 7 || byte == 8 || byte == 10 || byte == 13;
 }
 
+bool ends_run(unsigned char byte) {
+    return byte == 0 || acts(byte);
+}
+
 // Text is taken four bytes at a time where the cells' layout allows: most
 // of the game's text is runs of plain glyphs that fit on their row.
 constexpr bool quads_fit_cells =
@@ -79,8 +83,8 @@ std::uint32_t load_quad(const char* text) {
     return bytes;
 }
 
-// Every byte that acts is below 14 (so are the card suits, which then go
-// the slow way); the usual test for a byte below n in a word.
+// Every byte that acts is below 14, and so is NUL (so are the card suits,
+// which then go the slow way); the usual test for a byte below n in a word.
 bool quad_may_act(std::uint32_t bytes) {
     return ((bytes - ones * 14) & ~bytes & ones * 0x80) != 0;
 }
@@ -121,8 +125,8 @@ bool put_quads(const char* text, std::size_t length) {
     return true;
 }
 
-// Glyphs one by one into the cursor's row, up to the end or the first byte
-// that acts. Output never scrolls: past the right edge the row starts over.
+// Glyphs one by one into the cursor's row, up to the end, the first byte
+// that acts or a NUL. Output never scrolls: past the right edge the row starts over.
 const char* put_glyph_run(const char* text, const char* end) {
     if (put_quads(text, static_cast<std::size_t>(end - text))) {
         return end;
@@ -130,7 +134,7 @@ const char* put_glyph_run(const char* text, const char* end) {
     ConsoleCell* row = console.cells[console.y - 1];
     const unsigned char attribute = console.attribute;
     int x = console.x;
-    for (; text != end && !acts(static_cast<unsigned char>(*text)); ++text) {
+    for (; text != end && !ends_run(static_cast<unsigned char>(*text)); ++text) {
         row[x - 1] = {static_cast<unsigned char>(*text), attribute};
         x = x == screen_columns ? 1 : x + 1;
     }
@@ -190,12 +194,17 @@ int wherey() {
 }
 
 void cputs(const char* text) {
-    const char* end = text + std::strlen(text);
+    cputs_counted(text, std::strlen(text));
+}
+
+void cputs_counted(const char* text, std::size_t length) {
+    const char* end = text + length;
     while (text != end) {
         text = put_glyph_run(text, end);
-        if (text != end) {
-            act_on(static_cast<unsigned char>(*text++));
+        if (text == end || *text == '\0') {
+            break;
         }
+        act_on(static_cast<unsigned char>(*text++));
     }
     changed();
 }

@@ -4,6 +4,8 @@
 // tests read it directly. Coordinates are 1-based, column first.
 #pragma once
 
+#include <cstddef>
+
 constexpr int screen_columns = 80;
 constexpr int screen_rows = 25;
 
@@ -23,6 +25,8 @@ void _setcursortype(int shape);
 int gettext(int left, int top, int right, int bottom, void* destination);
 int puttext(int left, int top, int right, int bottom, const void* source);
 void setbordercolor(int color); // the video BIOS border call
+// cputs for text already measured: at most length bytes, still ending at a NUL.
+void cputs_counted(const char* text, std::size_t length);
 
 // Inspection, for the terminal output and for tests.
 struct ConsoleCell {

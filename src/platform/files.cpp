@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include <fcntl.h>
@@ -57,6 +58,12 @@ void sync_directory_of(const std::string& path) {
     }
 }
 
+bool holds_exactly(const char* path, const void* data, int size) {
+    std::string held(static_cast<std::size_t>(size) + 1, '\0');
+    return file_read(path, held.data(), size + 1) == size &&
+           std::memcmp(held.data(), data, static_cast<std::size_t>(size)) == 0;
+}
+
 } // namespace
 
 int file_read(const char* path, void* buffer, int capacity) {
@@ -84,6 +91,10 @@ bool file_replace(const char* path, const void* data, int size) {
     const FileFault fault = take_fault();
     if (size < 0) {
         return false;
+    }
+    // Quitting with the same speed and name needs no write, nor its syncs.
+    if (holds_exactly(path, data, size)) {
+        return true;
     }
     std::string temporary = std::string(path) + ".XXXXXX";
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);

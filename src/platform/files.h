@@ -5,7 +5,8 @@
 int file_read(const char* path, void* buffer, int capacity);
 // Writes a temporary file beside path and renames it over path, so that a
 // failed write leaves the old file whole. The new file is an ordinary
-// read-write file. False on any failure.
+// read-write file. A file that already holds exactly these bytes is left
+// as it is. False on any failure.
 bool file_replace(const char* path, const void* data, int size);
 
 // Tests: make the next file_replace fail at that step.

@@ -3,6 +3,7 @@
 // first seat that accepts ends the round.
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 
 #include "cards/eucard.h"
 #include "cards/euchre.h"
@@ -60,7 +61,8 @@ void leavetable(signed char partner) {
 // opponent of the dealer counts only its cards above the turned-up card and
 // the best one below it: the rest are judged as worthless nines.
 int judgeturnedup(signed char person, signed char dealer) {
-    signed char cardarray[6];
+    // Room for a full hand and the turned-up card beside it.
+    signed char cardarray[std::size(PLAYERDATA{}.card) + 1];
     int numcards = copyhand(person, cardarray);
     if (person == dealer || person == findpartner(dealer)) {
         cardarray[numcards++] = cardturnedup;

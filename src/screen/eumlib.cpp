@@ -33,6 +33,14 @@ void cputs_(const char* text) {
     --inbios;
 }
 
+void cputs_(const char* text, std::size_t length) {
+    ++inbios;
+    mouseoff();
+    cputs_counted(text, length);
+    mouseon();
+    --inbios;
+}
+
 void color_(int fcolor, int bcolor, int borcolor) {
     ++inbios;
     if (bcolor != -1) {

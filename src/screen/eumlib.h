@@ -3,6 +3,8 @@
 // remembers the colours it set.
 #pragma once
 
+#include <cstddef>
+
 extern signed char f_color;
 extern signed char b_color;
 extern signed char bd_color;
@@ -10,6 +12,7 @@ extern signed char bd_color;
 void gotoxy_(int x, int y);
 void clrscr_();
 void cputs_(const char* text);
+void cputs_(const char* text, std::size_t length); // text already measured
 void color_(int fcolor, int bcolor, int borcolor);
 signed char getforecolor();
 signed char getbackcolor();

@@ -11,7 +11,7 @@ void print(int x, int y, const char* format, ...) {
     char output[255];
     va_list arguments;
     va_start(arguments, format);
-    const char* text = formattext(output, sizeof output, format, arguments);
+    const std::string_view text = formattext(output, sizeof output, format, arguments);
     va_end(arguments);
 
     // Held for the whole call so that a hot function cannot change the
@@ -19,6 +19,6 @@ void print(int x, int y, const char* format, ...) {
     ++inbios;
     color_(config.forecolor, -1, -1);
     gotoxy_(x, y);
-    cputs_(text);
+    cputs_(text.data(), text.size());
     --inbios;
 }

@@ -9,7 +9,7 @@ namespace {
 // vsnprintf does once its buffer is full.
 class Writer {
   public:
-    Writer(char* output, std::size_t size) : next(output), last(output + size - 1) {}
+    Writer(char* output, std::size_t size) : first(output), next(output), last(output + size - 1) {}
 
     void put(char c) {
         if (next < last) {
@@ -47,9 +47,14 @@ class Writer {
         }
     }
 
-    void end() { *next = '\0'; }
+    // Ends the text and gives its length.
+    std::size_t end() {
+        *next = '\0';
+        return static_cast<std::size_t>(next - first);
+    }
 
   private:
+    char* first;
     char* next;
     char* last;
 };
@@ -62,22 +67,13 @@ bool islonestring(const char* format) {
     return format[0] == '%' && format[1] == 's' && format[2] == '\0';
 }
 
-bool fits(const char* text, std::size_t size) {
-    return text != nullptr && std::memchr(text, '\0', size) != nullptr;
+// The length of text when it ends within size bytes, else size.
+std::size_t lengthwithin(const char* text, std::size_t size) {
+    const void* end = std::memchr(text, '\0', size);
+    return end != nullptr ? static_cast<std::size_t>(static_cast<const char*>(end) - text) : size;
 }
 
-} // namespace
-
-bool isplainformat(const char* format) {
-    for (const char* p = format; *p != '\0'; ++p) {
-        if (*p == '%' && !isplainconversion(*++p)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-void formatplain(char* output, std::size_t size, const char* format, va_list arguments) {
+std::size_t writeplain(char* output, std::size_t size, const char* format, va_list arguments) {
     Writer writer(output, size);
     for (const char* p = format; *p != '\0'; ++p) {
         if (*p != '%') {
@@ -99,22 +95,40 @@ void formatplain(char* output, std::size_t size, const char* format, va_list arg
             break;
         }
     }
-    writer.end();
+    return writer.end();
 }
 
-const char* formattext(char* output, std::size_t size, const char* format, va_list arguments) {
+} // namespace
+
+bool isplainformat(const char* format) {
+    for (const char* p = format; *p != '\0'; ++p) {
+        if (*p == '%' && !isplainconversion(*++p)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void formatplain(char* output, std::size_t size, const char* format, va_list arguments) {
+    writeplain(output, size, format, arguments);
+}
+
+std::string_view formattext(char* output, std::size_t size, const char* format, va_list arguments) {
     if (islonestring(format)) {
         const char* text = va_arg(arguments, const char*);
-        if (fits(text, size)) {
-            return text;
+        if (text != nullptr) {
+            const std::size_t length = lengthwithin(text, size);
+            if (length < size) {
+                return {text, length};
+            }
         }
         Writer writer(output, size);
         writer.put(text);
-        writer.end();
-    } else if (isplainformat(format)) {
-        formatplain(output, size, format, arguments);
-    } else {
-        std::vsnprintf(output, size, format, arguments);
+        return {output, writer.end()};
     }
-    return output;
+    if (isplainformat(format)) {
+        return {output, writeplain(output, size, format, arguments)};
+    }
+    std::vsnprintf(output, size, format, arguments);
+    return {output, std::strlen(output)};
 }

@@ -34,19 +34,20 @@ const FRAMESTYLE& framestyle(signed char type) {
     return framestyles[type];
 }
 
-// Fills run with count copies of c (cut to at most longest) and ends it.
-void buildrun(char* run, int count, int longest, char c) {
+// Fills run with count copies of c (cut to at most longest), ends it and
+// gives its length.
+int buildrun(char* run, int count, int longest, char c) {
     int length = std::clamp(count, 0, longest);
     std::memset(run, c, length);
     run[length] = '\0';
+    return length;
 }
 
 // One row of a box, its ends around the run, so that the row is written by
 // a single print.
 void buildrow(char* row, char left, int count, int longest, char middle, char right) {
     row[0] = left;
-    buildrun(row + 1, count, longest, middle);
-    char* end = row + 1 + std::strlen(row + 1);
+    char* end = row + 1 + buildrun(row + 1, count, longest, middle);
     end[0] = right;
     end[1] = '\0';
 }

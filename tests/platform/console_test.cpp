@@ -134,6 +134,38 @@ TEST_F(ConsoleTest, TextInOneWriteLandsAsByteByByte) {
     }
 }
 
+// A measured write shows what cputs shows of the text cut at its length or
+// at its first NUL, whichever comes first.
+TEST_F(ConsoleTest, CountedTextStopsAtItsLengthOrAtANul) {
+    struct Cut {
+        const char* name;
+        std::string text;
+        std::size_t length;
+        std::string shown;
+    };
+    const Cut cuts[] = {
+        {"whole", "\xDA\xC4\xC4\xC4\xC4\xBF", 6, "\xDA\xC4\xC4\xC4\xC4\xBF"},
+        {"cut short", "ABCDEFGHIJ", 7, "ABCDEFG"},
+        {"nul in a long run", std::string("ABCDE\0FGHIJ", 11), 11, "ABCDE"},
+        {"nul after a suit", std::string("K\x03\0Q", 4), 4, "K\x03"},
+        {"nothing", "ABC", 0, ""},
+    };
+    for (const Cut& cut : cuts) {
+        SCOPED_TRACE(cut.name);
+        console_reset();
+        gotoxy(10, 3);
+        cputs(cut.shown.c_str());
+        const Screen expected = whole_screen();
+        const int expected_x = wherex();
+
+        console_reset();
+        gotoxy(10, 3);
+        cputs_counted(cut.text.data(), cut.length);
+        EXPECT_EQ(whole_screen(), expected);
+        EXPECT_EQ(wherex(), expected_x);
+    }
+}
+
 TEST_F(ConsoleTest, ColoursSetOnlyTheirOwnAttributeBits) {
     struct Step {
         std::function<void()> apply;

@@ -84,6 +84,27 @@ TEST_F(FilesTest, AFailedWriteOrRenameLeavesTheOldFileByteForByte) {
     }
 }
 
+// The rename makes a new file; the same bytes again leave the old one, and
+// a file that only begins with them is still replaced.
+TEST_F(FilesTest, ReplacingWithTheSameBytesLeavesTheFileAlone) {
+    const auto inode = [this] {
+        struct stat status {};
+        EXPECT_EQ(::stat(path.c_str(), &status), 0);
+        return status.st_ino;
+    };
+    const std::string config("\x07TESTER\0\0\0\0\0", 12);
+    ASSERT_TRUE(replace_with(config));
+    const ino_t first = inode();
+    ASSERT_TRUE(replace_with(config));
+    EXPECT_EQ(inode(), first);
+    write_directly(config + "tail");
+    ASSERT_TRUE(replace_with(config));
+    EXPECT_EQ(contents(), config);
+    const ino_t longer_replaced = inode();
+    ASSERT_TRUE(replace_with(std::string("\x03TESTER\0\0\0\0\0", 12)));
+    EXPECT_NE(inode(), longer_replaced);
+}
+
 TEST_F(FilesTest, ReplaceFailsWhereNoFileCanBeCreated) {
     const std::string nowhere = (directory / "missing" / "EUCHRE.CFG").string();
     EXPECT_FALSE(file_replace(nowhere.c_str(), "abc", 3));
@@ -96,9 +117,11 @@ TEST_F(FilesTest, TheNewFileIsReadWriteUnderTheUmask) {
         mode_t mode;
     };
     const mode_t saved = ::umask(0);
+    std::string content = "cfg";
     for (const Case& c : {Case{022, 0644}, Case{0, 0666}, Case{077, 0600}}) {
         ::umask(c.umask);
-        ASSERT_TRUE(replace_with("cfg"));
+        content += '+';
+        ASSERT_TRUE(replace_with(content));
         struct stat status {};
         ASSERT_EQ(::stat(path.c_str(), &status), 0);
         EXPECT_EQ(status.st_mode & 0777, c.mode);

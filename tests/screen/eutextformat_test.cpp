@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -26,11 +27,12 @@ template <std::size_t Size> Formatted formatboth(const char* format, ...) {
     va_start(arguments, format);
     va_list again;
     va_copy(again, arguments);
-    const char* text = formattext(ours, Size, format, arguments);
+    const std::string_view text = formattext(ours, Size, format, arguments);
     std::vsnprintf(library, Size, format, again);
     va_end(again);
     va_end(arguments);
-    return {text, library, text != ours};
+    // The view's length is compared too: the library's text ends at its NUL.
+    return {std::string(text), library, text.data() != ours};
 }
 
 struct Case {
