@@ -13,7 +13,10 @@ void print(int x, int y, const char* format, ...) {
     va_start(arguments, format);
     const std::string_view text = formattext(output, sizeof output, format, arguments);
     va_end(arguments);
+    printtext(x, y, text);
+}
 
+void printtext(int x, int y, std::string_view text) {
     // Held for the whole call so that a hot function cannot change the
     // colour or the cursor between the three steps.
     ++inbios;

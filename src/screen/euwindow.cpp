@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "cards/euchre.h"
 #include "screen/eumlib.h"
@@ -44,12 +45,13 @@ int buildrun(char* run, int count, int longest, char c) {
 }
 
 // One row of a box, its ends around the run, so that the row is written by
-// a single print.
-void buildrow(char* row, char left, int count, int longest, char middle, char right) {
+// a single print; gives the row's length.
+int buildrow(char* row, char left, int count, int longest, char middle, char right) {
     row[0] = left;
     char* end = row + 1 + buildrun(row + 1, count, longest, middle);
     end[0] = right;
     end[1] = '\0';
+    return static_cast<int>(end + 1 - row);
 }
 
 // Integer halving rounded toward minus infinity, also for a negative value.
@@ -65,17 +67,21 @@ void makebox(int x1, int y1, int x2, int y2, int forecolor, int backcolor, signe
     char top[102];
     char side[102];
     char bottom[102];
-    buildrow(top, style.upleft, inside, style.longestline, style.line, style.upright);
-    buildrow(side, style.vertchar, inside, longestblankline, ' ', style.vertchar);
-    buildrow(bottom, style.loleft, inside, style.longestline, style.line, style.loright);
+    const std::string_view top_row(
+        top, buildrow(top, style.upleft, inside, style.longestline, style.line, style.upright));
+    const std::string_view side_row(
+        side, buildrow(side, style.vertchar, inside, longestblankline, ' ', style.vertchar));
+    const std::string_view bottom_row(
+        bottom,
+        buildrow(bottom, style.loleft, inside, style.longestline, style.line, style.loright));
 
     ++inbios;
     color_(forecolor, backcolor, -1);
-    print(x1, y1, "%s", top);
+    printtext(x1, y1, top_row);
     for (int n = y1 + 1; n < y2; ++n) {
-        print(x1, n, "%s", side);
+        printtext(x1, n, side_row);
     }
-    print(x1, y2, "%s", bottom);
+    printtext(x1, y2, bottom_row);
     --inbios;
 }
 
@@ -87,8 +93,9 @@ void makebutton(int x1, int y1, int x2, int /*y2*/, const char* text, int fcolor
     const int width = x2 - 1 - x1;
     if (width > 0) {
         char blanks[255];
-        buildrun(blanks, width, sizeof blanks - 1, ' ');
-        print(x1, y1, "%s", blanks);
+        printtext(
+            x1, y1,
+            {blanks, static_cast<std::size_t>(buildrun(blanks, width, sizeof blanks - 1, ' '))});
     }
     int spare = x2 - x1 - static_cast<int>(std::strlen(text));
     print(x1 + halfdown(spare), y1, "%s", text);
