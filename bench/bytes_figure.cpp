@@ -5,6 +5,10 @@
 // at once and every run presents the same frames.
 // full_redraw_bytes_per_game: the same game again, with the whole screen
 // redrawn (as after a resize) at every frame that changed something.
+// changed_cells_per_game: the cells that differ from one frame to the next,
+// summed over the game, and changed_cell_share, that sum over all the cells
+// of all the frames: what any output that sends only changes must still
+// send, whatever its encoding.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -33,6 +37,8 @@ struct ScriptedTerminal {
     std::int64_t clock_ns = 0;
     unsigned long generation = 0;
     unsigned long frames = 0;
+    unsigned long changed_cells = 0;
+    ConsoleCell shown[screen_rows][screen_columns]{};
 };
 
 ScriptedTerminal scripted;
@@ -50,9 +56,25 @@ void virtual_wait_until(std::int64_t deadline_ns) {
 
 void no_input() {}
 
+// The first frame counts every cell, as the terminal showed nothing before.
+void count_changed_cells() {
+    for (int row = 1; row <= screen_rows; ++row) {
+        for (int column = 1; column <= screen_columns; ++column) {
+            const ConsoleCell cell = console_cell(column, row);
+            ConsoleCell& shown = scripted.shown[row - 1][column - 1];
+            if (scripted.frames == 0 || cell.character != shown.character ||
+                cell.attribute != shown.attribute) {
+                ++scripted.changed_cells;
+            }
+            shown = cell;
+        }
+    }
+}
+
 void present_frame() {
     if (console_generation() != scripted.generation) {
         scripted.generation = console_generation();
+        count_changed_cells();
         ++scripted.frames;
         if (scripted.full_redraw) {
             resize_signalled = 1;
@@ -71,13 +93,14 @@ int play_in_terminal(bool full_redraw, int results_fd) {
     scripted = ScriptedTerminal{&player, full_redraw};
     machine_start({virtual_now, virtual_wait_until, no_input, present_frame});
     const bool finished = run_program({"euchre", "--seed", std::to_string(game_seed)});
-    dprintf(results_fd, "%d %lu\n", finished ? 1 : 0, scripted.frames);
+    dprintf(results_fd, "%d %lu %lu\n", finished ? 1 : 0, scripted.frames, scripted.changed_cells);
     return 0;
 }
 
 struct GameOutput {
     std::size_t bytes;
     unsigned long frames;
+    unsigned long changed_cells;
 };
 
 GameOutput one_scripted_game(bool full_redraw) {
@@ -90,10 +113,13 @@ GameOutput one_scripted_game(bool full_redraw) {
     }
     int finished = 0;
     unsigned long frames = 0;
-    if (std::sscanf(child.results().c_str(), "%d %lu", &finished, &frames) != 2 || finished != 1) {
+    unsigned long changed_cells = 0;
+    if (std::sscanf(child.results().c_str(), "%d %lu %lu", &finished, &frames, &changed_cells) !=
+            3 ||
+        finished != 1) {
         throw std::runtime_error("the scripted game did not finish");
     }
-    return {child.bytes_received(), frames};
+    return {child.bytes_received(), frames, changed_cells};
 }
 
 } // namespace
@@ -107,4 +133,7 @@ void measure_bytes_per_game() {
     print_figure("bytes_per_game", static_cast<double>(drawn.bytes), "bytes", 0);
     print_figure("full_redraw_bytes_per_game", static_cast<double>(redrawn.bytes), "bytes", 0);
     print_figure("frames_per_game", static_cast<double>(drawn.frames), "frames", 0);
+    print_figure("changed_cells_per_game", static_cast<double>(drawn.changed_cells), "cells", 0);
+    const double all_cells = static_cast<double>(drawn.frames) * screen_columns * screen_rows;
+    print_figure("changed_cell_share", static_cast<double>(drawn.changed_cells) / all_cells, "fraction", 3);
 }
