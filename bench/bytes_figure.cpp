@@ -135,5 +135,6 @@ void measure_bytes_per_game() {
     print_figure("frames_per_game", static_cast<double>(drawn.frames), "frames", 0);
     print_figure("changed_cells_per_game", static_cast<double>(drawn.changed_cells), "cells", 0);
     const double all_cells = static_cast<double>(drawn.frames) * screen_columns * screen_rows;
-    print_figure("changed_cell_share", static_cast<double>(drawn.changed_cells) / all_cells, "fraction", 3);
+    print_figure("changed_cell_share", static_cast<double>(drawn.changed_cells) / all_cells,
+                 "fraction", 3);
 }
