@@ -22,9 +22,6 @@ constexpr int driverpresent = 0xFFFF;
 constexpr int unitspercell = 8;
 constexpr unsigned clickwait = 100;
 
-// The registers are the caller's: handing them back by value would have the
-// caller reload, as one wide read, fields it has just stored one by one,
-// which stalls on every show and hide around a screen write.
 void callmousedriver(MouseRegisters& registers) {
     inbios++;
     mouse_interrupt(registers);
@@ -37,7 +34,10 @@ MouseRegisters callmousedriver(int function, int cx = 0, int dx = 0) {
     return registers;
 }
 
-void callmousedriverfor(int function) {
+// For the calls whose answer nobody reads (show and hide, two around every
+// screen write): handing the registers back by value would make the caller
+// reload, as one wide read, fields it has just stored one by one, and stall.
+void sendmousecommand(int function) {
     MouseRegisters registers{function, 0, 0, 0};
     callmousedriver(registers);
 }
@@ -114,13 +114,13 @@ void ismouseinstalled() {
 
 void mouseon() {
     if (mouseinstalled) {
-        callmousedriverfor(1);
+        sendmousecommand(1);
     }
 }
 
 void mouseoff() {
     if (mouseinstalled) {
-        callmousedriverfor(2);
+        sendmousecommand(2);
     }
 }
 
