@@ -73,6 +73,8 @@ std::size_t lengthwithin(const char* text, std::size_t size) {
     return end != nullptr ? static_cast<std::size_t>(static_cast<const char*>(end) - text) : size;
 }
 
+// Writes what vsnprintf would for a plain format: at most size - 1 bytes,
+// then the end byte; gives the length written.
 std::size_t writeplain(char* output, std::size_t size, const char* format, va_list arguments) {
     Writer writer(output, size);
     for (const char* p = format; *p != '\0'; ++p) {
@@ -107,10 +109,6 @@ bool isplainformat(const char* format) {
         }
     }
     return true;
-}
-
-void formatplain(char* output, std::size_t size, const char* format, va_list arguments) {
-    writeplain(output, size, format, arguments);
 }
 
 std::string_view formattext(char* output, std::size_t size, const char* format, va_list arguments) {

@@ -7,12 +7,8 @@
 #include <string_view>
 
 // True when every conversion in format is %s, %c, %d or %% (no flags,
-// width or precision), the ones formatplain handles.
+// width or precision), the ones formattext handles itself.
 bool isplainformat(const char* format);
-
-// Writes what vsnprintf would for a plain format: at most size - 1 bytes,
-// then the end byte. size must be at least 1.
-void formatplain(char* output, std::size_t size, const char* format, va_list arguments);
 
 // The text of format and its arguments cut to size - 1 bytes, as vsnprintf
 // would write it into output. A lone "%s" whose argument is short enough
