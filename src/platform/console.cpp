@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr unsigned char power_on_attribute = 0x07;
@@ -70,27 +74,27 @@ bool ends_run(unsigned char byte) {
     return byte == 0 || acts(byte);
 }
 
-// Text is taken four bytes at a time where the cells' layout allows: most
-// of the game's text is runs of plain glyphs that fit on their row.
-constexpr bool quads_fit_cells =
+// Text is taken a word of glyph bytes at a time where the cells' layout
+// allows: most of the game's text is runs of plain glyphs that fit on their
+// row. Eight-byte words carry the long runs, four-byte ones the short.
+constexpr bool words_fit_cells =
     std::endian::native == std::endian::little && sizeof(ConsoleCell) == 2;
-constexpr std::size_t quad = 4;
-constexpr std::uint32_t ones = 0x01010101u;
 
-std::uint32_t load_quad(const char* text) {
-    std::uint32_t bytes;
+template <typename Word> Word load_word(const char* text) {
+    Word bytes;
     std::memcpy(&bytes, text, sizeof bytes);
     return bytes;
 }
 
 // Every byte that acts is below 14, and so is NUL (so are the card suits,
 // which then go the slow way); the usual test for a byte below n in a word.
-bool quad_may_act(std::uint32_t bytes) {
+template <typename Word> bool word_may_act(Word bytes) {
+    constexpr Word ones = static_cast<Word>(~Word{0} / 0xFF);
     return ((bytes - ones * 14) & ~bytes & ones * 0x80) != 0;
 }
 
 // Four glyph bytes spread into four cells of one attribute.
-void put_quad(ConsoleCell* cells, std::uint32_t bytes, unsigned char attribute) {
+void put_word(ConsoleCell* cells, std::uint32_t bytes, unsigned char attribute) {
     std::uint64_t spread = bytes;
     spread = (spread | spread << 16) & 0x0000FFFF0000FFFFu;
     spread = (spread | spread << 8) & 0x00FF00FF00FF00FFu;
@@ -98,37 +102,57 @@ void put_quad(ConsoleCell* cells, std::uint32_t bytes, unsigned char attribute) 
     std::memcpy(cells, &spread, sizeof spread);
 }
 
-// A run of at least four glyphs that fits on the cursor's row goes in as
-// quads, the last one overlapping the one before where the length is not a
-// multiple of four (it writes the same cells again). Returns false, having
-// written nothing, for any other run.
-bool put_quads(const char* text, std::size_t length) {
+// Eight glyph bytes spread into eight cells: one interleave where the
+// processor has it, else two of four.
+void put_word(ConsoleCell* cells, std::uint64_t bytes, unsigned char attribute) {
+#if defined(__SSE2__)
+    const __m128i glyphs = _mm_cvtsi64_si128(static_cast<long long>(bytes));
+    const __m128i attributes = _mm_set1_epi8(static_cast<char>(attribute));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(cells), _mm_unpacklo_epi8(glyphs, attributes));
+#else
+    put_word(cells, static_cast<std::uint32_t>(bytes), attribute);
+    put_word(cells + 4, static_cast<std::uint32_t>(bytes >> 32), attribute);
+#endif
+}
+
+// A run of at least a word of glyphs that fits on the cursor's row goes in
+// a word at a time, the last word overlapping the one before where the
+// length is not a multiple of the word (it writes the same cells again).
+// Returns false, having written nothing, for any other run.
+template <typename Word> bool put_words(const char* text, std::size_t length) {
+    constexpr std::size_t word = sizeof(Word);
     const auto room = static_cast<std::size_t>(screen_columns - console.x + 1);
-    if (!quads_fit_cells || length < quad || length > room) {
+    if (!words_fit_cells || length < word || length > room) {
         return false;
     }
-    const std::size_t last = length - quad;
-    for (std::size_t n = 0; n < last; n += quad) {
-        if (quad_may_act(load_quad(text + n))) {
+    const std::size_t last = length - word;
+    for (std::size_t n = 0; n < last; n += word) {
+        if (word_may_act(load_word<Word>(text + n))) {
             return false;
         }
     }
-    if (quad_may_act(load_quad(text + last))) {
+    if (word_may_act(load_word<Word>(text + last))) {
         return false;
     }
     ConsoleCell* cells = &cell_at(console.x, console.y);
-    for (std::size_t n = 0; n < last; n += quad) {
-        put_quad(cells + n, load_quad(text + n), console.attribute);
+    for (std::size_t n = 0; n < last; n += word) {
+        put_word(cells + n, load_word<Word>(text + n), console.attribute);
     }
-    put_quad(cells + last, load_quad(text + last), console.attribute);
+    put_word(cells + last, load_word<Word>(text + last), console.attribute);
     console.x = length == room ? 1 : console.x + static_cast<int>(length);
     return true;
 }
 
+bool put_plain_run(const char* text, std::size_t length) {
+    return length >= sizeof(std::uint64_t) ? put_words<std::uint64_t>(text, length)
+                                           : put_words<std::uint32_t>(text, length);
+}
+
 // Glyphs one by one into the cursor's row, up to the end, the first byte
-// that acts or a NUL. Output never scrolls: past the right edge the row starts over.
+// that acts or a NUL. Output never scrolls: past the right edge the row
+// starts over.
 const char* put_glyph_run(const char* text, const char* end) {
-    if (put_quads(text, static_cast<std::size_t>(end - text))) {
+    if (put_plain_run(text, static_cast<std::size_t>(end - text))) {
         return end;
     }
     ConsoleCell* row = console.cells[console.y - 1];

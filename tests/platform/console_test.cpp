@@ -101,6 +101,10 @@ TEST_F(ConsoleTest, TextInOneWriteLandsAsByteByByte) {
     };
     const Run runs[] = {
         {"a multiple of four", "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xBB", 3},
+        {"four", "\xDA\xC4\xC4\xBF", 60},
+        {"between four and eight", "\xB1\xB1\xB1\xB1\xB1\xB1\xB1", 30},
+        {"just over eight", "ABCDEFGHI", 50},
+        {"a suit at the very end", "\xB3        \x03", 2},
         {"a ragged length", "\xB3 Tricks: 12 \xB3", 20},
         {"the whole row", std::string(80, '\xB0'), 1},
         {"ending at the edge", "ABCDEFGHIJK", 70},
