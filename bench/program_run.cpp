@@ -1,14 +1,9 @@
 #include "program_run.h"
 
-#include "platform/console.h"
 #include "platform/exit.h"
-#include "platform/keyboard.h"
 #include "platform/machine.h"
-#include "platform/mouse.h"
-#include "platform/random.h"
-#include "platform/signals.h"
 #include "rules/eumain.h"
-#include "support/game_state.h"
+#include "support/power_on.h"
 
 namespace {
 
@@ -23,14 +18,7 @@ struct ProgramExit {
 } // namespace
 
 void power_on() {
-    termination_signalled = 0;
-    resize_signalled = 0;
-    machine_reset();
-    keyboard_reset();
-    mouse_reset();
-    console_reset();
-    random_reset();
-    reset_game_state();
+    power_on_machine();
     machine_set_exit_handler(throw_program_exit);
 }
 

@@ -20,30 +20,13 @@ missing() {
 }
 
 play_one() {
-    local seed="$1"
-    e2e_write_config 10 TESTER
-    e2e_start -- /nosound --seed "$seed"
-    e2e_wait_for "<C>ONTINUE"
-    e2e_keys Enter
-    e2e_wait_for "[TESTER****]"
-    e2e_keys Enter
+    e2e_start_as_tester /nosound --seed "$1"
     e2e_play_game 240
     e2e_keys n
     e2e_expect_status 0
 }
 
-# Seed 774 deals a computer seat the five highest trumps in the first hand
-# when the human passes, so the unbeatable hand is met at once.
-E2E_PASSIVE=1
-e2e_write_config 10 TESTER
-e2e_start -- /nosound --seed 774
-e2e_wait_for "<C>ONTINUE"
-e2e_keys Enter
-e2e_wait_for "[TESTER****]"
-e2e_keys Enter
-e2e_play_until "Can't Be Beat" 60
-E2E_PASSIVE=""
-e2e_play_game 240
+e2e_play_unbeatable_game /nosound
 e2e_keys n
 e2e_expect_status 0
 

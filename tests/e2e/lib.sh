@@ -184,22 +184,18 @@ e2e_mouse_report() {
 e2e_click() {
     local column="$1" row="$2" which="${3:-left}"
     e2e_poll "$E2E_TIMEOUT" "the game did not switch the mouse on" e2e_mouse_on
+    local buttons
     case "$which" in
-    left) e2e_mouse_report 0 "$column" "$row" press ;;
-    right) e2e_mouse_report 2 "$column" "$row" press ;;
-    both)
-        e2e_mouse_report 0 "$column" "$row" press
-        e2e_mouse_report 2 "$column" "$row" press
-        ;;
+    left) buttons=(0) ;;
+    right) buttons=(2) ;;
+    both) buttons=(0 2) ;;
     esac
-    case "$which" in
-    left) e2e_mouse_report 0 "$column" "$row" release ;;
-    right) e2e_mouse_report 2 "$column" "$row" release ;;
-    both)
-        e2e_mouse_report 0 "$column" "$row" release
-        e2e_mouse_report 2 "$column" "$row" release
-        ;;
-    esac
+    local action button
+    for action in press release; do
+        for button in "${buttons[@]}"; do
+            e2e_mouse_report "$button" "$column" "$row" "$action"
+        done
+    done
 }
 
 e2e_resize() { e2e_tmux resize-window -t "$E2E_TARGET" -x "$1" -y "$2"; }

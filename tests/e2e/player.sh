@@ -2,6 +2,8 @@
 # asks, for whole games in tmux. Source after lib.sh.
 #
 #   e2e_write_config SPEED NAME     EUCHRE.CFG in the game's folder
+#   e2e_start_as_tester ARGS...     starts at speed 10 as TESTER, to the deal
+#   e2e_play_unbeatable_game ARGS... a whole game from seed 774's unbeatable hand
 #   e2e_play_game [seconds]         answers until the play-again question shows
 #   e2e_play_until TEXT [seconds]   answers until TEXT shows
 #
@@ -21,6 +23,28 @@ e2e_write_config() {
         printf '%s' "$name"
         head -c $((11 - ${#name})) /dev/zero
     } > "$E2E_WORK/EUCHRE.CFG"
+}
+
+# The game started with ARGS at speed 10 under the name TESTER, taken past
+# the about screen and the name entry.
+e2e_start_as_tester() {
+    e2e_write_config 10 TESTER
+    e2e_start -- "$@"
+    e2e_wait_for "<C>ONTINUE"
+    e2e_keys Enter
+    e2e_wait_for "[TESTER****]"
+    e2e_keys Enter
+}
+
+# Seed 774 deals a computer seat the five highest trumps in the first hand
+# when the human passes: the unbeatable hand comes at once, then the game is
+# played on to the play-again question.
+e2e_play_unbeatable_game() {
+    E2E_PASSIVE=1
+    e2e_start_as_tester "$@" --seed 774
+    e2e_play_until "Can't Be Beat" 60
+    E2E_PASSIVE=""
+    e2e_play_game 240
 }
 
 # How many cards the human holds: the corners along row 18 of the hand.

@@ -31,22 +31,13 @@ EOF
     export EUCHRE_AUDIO_DEVICE=euchre_capture
 }
 
-# Seed 774 deals a computer seat the five highest trumps in the first hand
-# when the human passes: the unbeatable hand's effect, then all five tricks.
+# The same seeded game each time, so both runs make the same sounds: the
+# unbeatable hand's effect, then all five tricks.
 play_game() {
     E2E_CHOICE=0
     E2E_CARD_STEP=0
     E2E_MET=" "
-    E2E_PASSIVE=1
-    e2e_write_config 10 TESTER
-    e2e_start -- "$@" --seed 774
-    e2e_wait_for "<C>ONTINUE"
-    e2e_keys Enter
-    e2e_wait_for "[TESTER****]"
-    e2e_keys Enter
-    e2e_play_until "Can't Be Beat" 60
-    E2E_PASSIVE=""
-    e2e_play_game 240
+    e2e_play_unbeatable_game "$@"
     local points
     read -ra points <<<"$(e2e_row 5 | grep -oE 'Points: [0-9]+' | grep -oE '[0-9]+' | xargs)"
     ((${#points[@]} == 2)) || e2e_fail "the score boards show no points"

@@ -5,12 +5,7 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/player.sh"
 e2e_init "$1"
 
-e2e_write_config 10 TESTER
-e2e_start -- /nosound --seed 7
-e2e_wait_for "<C>ONTINUE"
-e2e_keys Enter
-e2e_wait_for "[TESTER****]"
-e2e_keys Enter
+e2e_start_as_tester /nosound --seed 7
 e2e_play_game 240
 e2e_wait_for "TESTER, Your Game Is Over"
 e2e_row 24 | grep -qF " <Y>ES " || e2e_fail "no YES button"

@@ -5,4 +5,7 @@
 
 #include "platform/headless.h"
 
+// The platform devices and every game global back at their start values,
+// with no back end started.
+void power_on_machine();
 void power_on_headless(const HeadlessOptions& options = {});
