@@ -47,11 +47,14 @@ std::int64_t virtual_now() {
     return scripted.clock_ns;
 }
 
-void virtual_wait_until(std::int64_t deadline_ns) {
+// The player's keys are waiting when the wait begins, so they enter on
+// ticks, and every run presents the same frames.
+bool virtual_wait_until(std::int64_t deadline_ns) {
     scripted.player->onwait();
     if (deadline_ns > scripted.clock_ns) {
         scripted.clock_ns = deadline_ns;
     }
+    return false;
 }
 
 void no_input() {}
