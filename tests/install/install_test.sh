@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The install into a throwaway DESTDIR: the binary in bin/ runs and tells its
-# version, and the manual page in share/man/man6/ renders without a warning.
+# version, and the manual page in share/man/man6/ renders without a warning
+# and describes every switch and option of --help.
 set -euo pipefail
 build="$1" version="$2"
 root="$(mktemp -d)"
@@ -26,3 +27,9 @@ for section in NAME SYNOPSIS OPTIONS KEYS MOUSE FILES ENVIRONMENT "EXIT STATUS";
     grep -q "^$section\$" "$root/man.out" || fail "the manual page has no $section section"
 done
 grep -q "euchre $version" "$root/man.out" || fail "the manual page does not name version $version"
+# Every switch and option that --help lists is in the manual too.
+listed="$("$binary" --help | grep -oE '^  (/[a-z]+|--[a-z]+)' | tr -d ' ')"
+[[ -n "$listed" ]] || fail "--help lists no switch"
+for word in $listed; do
+    grep -qF -- "$word" "$root/man.out" || fail "the manual page does not describe $word"
+done
