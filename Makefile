@@ -1,11 +1,14 @@
 # The two commands of the README:
-#   make run     install what is missing, build, and play
+#   make run     install what the game needs, build the game alone, and play
 #   make check   install what is missing, build with sanitizers, run every test
 
-PACKAGES := cmake g++ make pkg-config libncurses-dev libasound2-dev libgtest-dev tmux
+# What building the game needs; the tests, the install checks and the
+# package need the rest.
+GAME_PACKAGES := cmake g++ make pkg-config libncurses-dev libasound2-dev
+PACKAGES := $(GAME_PACKAGES) libgtest-dev tmux groff-base man-db dpkg-dev
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run check deps build
+.PHONY: run check deps game-deps build
 
 run: build
 	./build/euchre $(ARGS)
@@ -15,12 +18,28 @@ check: deps
 	cmake --build build-check -j $(JOBS)
 	cd build-check && ctest --output-on-failure -j $(JOBS)
 
-build: deps
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build build -j $(JOBS)
+build: game-deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEUCHRE_TESTS=OFF
+	cmake --build build -j $(JOBS) --target euchre
 
 deps:
 	@./tools/install-deps $(PACKAGES)
+
+game-deps:
+	@./tools/install-deps $(GAME_PACKAGES)
+
+# The game and its manual page under PREFIX/bin and PREFIX/share/man/man6,
+# staged under DESTDIR when it is given; and the Debian package in build/.
+PREFIX ?= /usr/local
+DESTDIR ?=
+
+.PHONY: install deb
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
+
+deb: build
+	@./tools/install-deps dpkg-dev
+	cd build && cpack -G DEB
 
 # Reliability runs, not part of the README's two commands.
 FUZZ_SECONDS ?= 60

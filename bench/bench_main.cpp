@@ -12,7 +12,8 @@
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s path/to/euchre [startup idle clock rss games bytes]...\n",
+        std::fprintf(stderr,
+                     "usage: %s path/to/euchre [startup idle click clock rss games bytes]...\n",
                      argv[0]);
         return 2;
     }
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     const std::vector<std::pair<std::string, std::function<void()>>> groups = {
         {"startup", [&] { measure_startup(binary); }},
         {"idle", [&] { measure_idle_and_key_latency(binary); }},
+        {"click", [&] { measure_click_latency(binary); }},
         {"clock", measure_clock},
         {"rss", [&] { measure_peak_rss(binary); }},
         {"games", measure_games_per_second},

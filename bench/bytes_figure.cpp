@@ -8,7 +8,8 @@
 // changed_cells_per_game: the cells that differ from one frame to the next,
 // summed over the game, and changed_cell_share, that sum over all the cells
 // of all the frames: what any output that sends only changes must still
-// send, whatever its encoding.
+// send, whatever its encoding. bytes_per_changed_cell: bytes_per_game over
+// changed_cells_per_game, what the output spends on each changed cell.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -47,11 +48,14 @@ std::int64_t virtual_now() {
     return scripted.clock_ns;
 }
 
-void virtual_wait_until(std::int64_t deadline_ns) {
+// The player's keys are waiting when the wait begins, so they enter on
+// ticks, and every run presents the same frames.
+bool virtual_wait_until(std::int64_t deadline_ns) {
     scripted.player->onwait();
     if (deadline_ns > scripted.clock_ns) {
         scripted.clock_ns = deadline_ns;
     }
+    return false;
 }
 
 void no_input() {}
@@ -135,6 +139,9 @@ void measure_bytes_per_game() {
     print_figure("frames_per_game", static_cast<double>(drawn.frames), "frames", 0);
     print_figure("changed_cells_per_game", static_cast<double>(drawn.changed_cells), "cells", 0);
     const double all_cells = static_cast<double>(drawn.frames) * screen_columns * screen_rows;
+    print_figure("bytes_per_changed_cell",
+                 static_cast<double>(drawn.bytes) / static_cast<double>(drawn.changed_cells),
+                 "bytes", 2);
     print_figure("changed_cell_share", static_cast<double>(drawn.changed_cells) / all_cells,
                  "fraction", 3);
 }

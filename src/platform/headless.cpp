@@ -1,6 +1,8 @@
 #include "platform/headless.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <utility>
 
 #include "platform/machine.h"
@@ -15,6 +17,7 @@ struct Headless {
     std::function<void()> hook;
     // A hook that itself waits must not call itself without end.
     bool in_hook = false;
+    std::multimap<std::int64_t, std::function<void()>> arrivals;
 };
 
 Headless headless;
@@ -39,11 +42,18 @@ std::int64_t virtual_now() {
     return headless.clock_ns;
 }
 
-void virtual_wait_until(std::int64_t deadline_ns) {
+bool virtual_wait_until(std::int64_t deadline_ns) {
     call_hook();
-    if (deadline_ns > headless.clock_ns) {
-        headless.clock_ns = deadline_ns;
+    const auto next = headless.arrivals.begin();
+    if (next != headless.arrivals.end() && next->first <= deadline_ns) {
+        headless.clock_ns = std::max(headless.clock_ns, next->first);
+        const std::function<void()> feed = std::move(next->second);
+        headless.arrivals.erase(next);
+        feed();
+        return true;
     }
+    headless.clock_ns = std::max(headless.clock_ns, deadline_ns);
+    return false;
 }
 
 void no_input() {}
@@ -62,6 +72,10 @@ void headless_start(const HeadlessOptions& options) {
 
 void headless_on_wait(std::function<void()> hook) {
     headless.hook = std::move(hook);
+}
+
+void headless_input_at(std::int64_t clock_ns, std::function<void()> feed) {
+    headless.arrivals.emplace(clock_ns, std::move(feed));
 }
 
 void headless_stop() {

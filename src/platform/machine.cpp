@@ -14,9 +14,14 @@ namespace {
 constexpr std::int64_t resync_after_ns = 1'000'000'000;
 
 unsigned long clock_ticks = 0;
+// True while the handler runs for arrived input rather than for a tick; the
+// real ticks nested inside it clear it for their own time.
+bool between_ticks = false;
 
 void platform_clock_tick() {
-    ++clock_ticks;
+    if (!between_ticks) {
+        ++clock_ticks;
+    }
 }
 
 void no_handler() {}
@@ -67,23 +72,43 @@ void resynchronise_if_stalled(std::int64_t at) {
     }
 }
 
+class TimerCall {
+  public:
+    explicit TimerCall(bool real_tick) : outer(between_ticks) { between_ticks = !real_tick; }
+    ~TimerCall() { between_ticks = outer; }
+    TimerCall(const TimerCall&) = delete;
+    TimerCall& operator=(const TimerCall&) = delete;
+
+  private:
+    bool outer;
+};
+
+void call_timer_handler(bool real_tick) {
+    TimerCall call(real_tick);
+    if (interrupt_handler handler = vectors[timer_vector]) {
+        handler();
+    }
+}
+
 // The tick is counted as run before its handler is called: a handler that
 // waits runs the following ticks itself (nested), and when it returns, or
 // throws, this loop neither repeats them nor runs its own tick twice.
-void run_due_ticks() {
+// Returns whether any tick ran.
+bool run_due_ticks() {
     std::int64_t at = now();
     resynchronise_if_stalled(at);
+    bool ran = false;
     while (tick_deadline(machine.next_tick) <= at) {
         ++machine.next_tick;
-        if (interrupt_handler handler = vectors[timer_vector]) {
-            handler();
-        }
+        ran = true;
+        call_timer_handler(true);
         if (!machine.running) {
-            return;
+            break;
         }
         at = now();
         resynchronise_if_stalled(at);
     }
+    return ran;
 }
 
 void deliver_termination() {
@@ -99,11 +124,15 @@ void present() {
     }
 }
 
+// A tick that ran has already taken the input in; calling the handler again
+// would move a second key of a burst at once.
 void wait_until(std::int64_t deadline) {
     present();
-    machine.backend.wait_until(deadline);
+    const bool input_arrived = machine.backend.wait_until(deadline);
     deliver_termination();
-    run_due_ticks();
+    if (!run_due_ticks() && input_arrived && machine.running) {
+        call_timer_handler(false);
+    }
 }
 
 } // namespace
@@ -176,5 +205,6 @@ void machine_reset() {
     machine = Machine{};
     vectors = power_on_vectors();
     clock_ticks = 0;
+    between_ticks = false;
     console_reset();
 }

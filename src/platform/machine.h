@@ -4,7 +4,10 @@
 // The tick runs cooperatively: whenever the program waits, the machine
 // presents the screen, sleeps until the next tick is due or input arrives,
 // and then calls whatever handler stands on vector 08h for each due tick. A
-// handler that waits itself runs nested ticks the same way.
+// handler that waits itself runs nested ticks the same way. Input that wakes
+// a wait with no tick due gets one extra call of the handler at once, so a
+// key is answered without waiting for the tick; the platform's own clock
+// handler does not count that call, and the ticks keep their deadlines.
 #pragma once
 
 #include <cstdint>
@@ -40,8 +43,9 @@ const signed char* dos_busy_flag();
 // each provide one; machine_start() installs it.
 struct MachineBackend {
     std::int64_t (*now_ns)();
-    // Sleep until deadline_ns or until input arrives, then take the input in.
-    void (*wait_until)(std::int64_t deadline_ns);
+    // Sleep until deadline_ns or until input arrives, then take the input in;
+    // true when input (a key, a mouse report) arrived during the wait.
+    bool (*wait_until)(std::int64_t deadline_ns);
     // Take in whatever input has already arrived, without sleeping.
     void (*poll_input)();
     // Show the console if it changed.

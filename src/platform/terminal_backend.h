@@ -17,5 +17,6 @@ ConsolePlacement terminal_placement();
 
 void terminal_input_start();
 std::int64_t terminal_now_ns();
-void terminal_wait_until(std::int64_t deadline_ns);
+// True when a key or a mouse report arrived.
+bool terminal_wait_until(std::int64_t deadline_ns);
 void terminal_poll_input();

@@ -107,13 +107,17 @@ void deliver(const InputEvent& event) {
     }
 }
 
-void take_input() {
+// Returns whether any key or mouse report came out of the decoder.
+bool take_input() {
     read_arrived_bytes();
     input.decoder.expire(terminal_now_ns());
+    bool delivered = false;
     InputEvent event;
     while (input.decoder.next(event)) {
         deliver(event);
+        delivered = true;
     }
+    return delivered;
 }
 
 } // namespace
@@ -128,7 +132,7 @@ std::int64_t terminal_now_ns() {
     return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
-void terminal_wait_until(std::int64_t deadline_ns) {
+bool terminal_wait_until(std::int64_t deadline_ns) {
     std::int64_t until = deadline_ns;
     const std::int64_t escape_deadline = input.decoder.deadline_ns();
     if (escape_deadline >= 0) {
@@ -146,7 +150,7 @@ void terminal_wait_until(std::int64_t deadline_ns) {
     if (ppoll(descriptors, count, &timeout, nullptr) > 0 && signals_wake_fd() >= 0) {
         drain_wake_fd();
     }
-    take_input();
+    return take_input();
 }
 
 void terminal_poll_input() {

@@ -65,7 +65,8 @@ void arrives_on_poll() {
 TEST(KeyboardStatusTest, TheStatusCallTakesInArrivedInput) {
     machine_reset();
     keyboard_reset();
-    machine_start({[] { return std::int64_t{0}; }, [](std::int64_t) {}, arrives_on_poll, nullptr});
+    machine_start({[] { return std::int64_t{0}; }, [](std::int64_t) { return false; },
+                   arrives_on_poll, nullptr});
     EXPECT_EQ(keyboard_pending(), 0);
     EXPECT_NE(dos_input_status(), 0);
     EXPECT_EQ(dos_read_key(), 'p');

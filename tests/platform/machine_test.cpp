@@ -129,6 +129,21 @@ TEST_F(NestedTickTest, AnExceptionFromANestedTickLeavesTheMachineUsable) {
     EXPECT_EQ(seen_ticks.back(), bios_tick_count());
 }
 
+// Input before the first tick calls the handler at once, outside the tick
+// count; the handler waits in that call, and the ticks inside it count.
+TEST_F(NestedTickTest, InputBetweenTicksCallsTheHandlerOnceUncounted) {
+    const std::int64_t arrival = 10 * ms;
+    headless_input_at(arrival, [] { keyboard_type('k'); });
+    machine_idle();
+    ASSERT_FALSE(seen_ticks.empty());
+    EXPECT_EQ(seen_ticks[0], 0u) << "the call for the key is not a tick";
+    EXPECT_EQ(tick_times[0], arrival);
+    EXPECT_EQ(machine_clock_ns(), arrival + 300 * ms);
+    EXPECT_EQ(bios_tick_count(), ticks_due_at(machine_clock_ns()));
+    EXPECT_EQ(seen_ticks.size(), 1 + bios_tick_count());
+    EXPECT_EQ(max_depth, 2);
+}
+
 TEST_F(MachineTest, ExitGoesThroughTheHandler) {
     try {
         machine_exit(3);
@@ -167,6 +182,7 @@ class LateClockTest : public ::testing::Test {
                            late_clock_ns =
                                std::max(late_clock_ns, deadline) + lateness_ns + next_stall_ns;
                            next_stall_ns = 0;
+                           return false;
                        },
                        nullptr, nullptr});
     }
