@@ -117,11 +117,10 @@ TEST_F(FilesTest, TheNewFileIsReadWriteUnderTheUmask) {
         mode_t mode;
     };
     const mode_t saved = ::umask(0);
-    std::string content = "cfg";
     for (const Case& c : {Case{022, 0644}, Case{0, 0666}, Case{077, 0600}}) {
         ::umask(c.umask);
-        content += '+';
-        ASSERT_TRUE(replace_with(content));
+        fs::remove(path);
+        ASSERT_TRUE(replace_with("cfg"));
         struct stat status {};
         ASSERT_EQ(::stat(path.c_str(), &status), 0);
         EXPECT_EQ(status.st_mode & 0777, c.mode);
