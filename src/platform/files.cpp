@@ -88,8 +88,7 @@ mode_t ordinary_file_mode() {
 }
 
 void sync_directory_of(const std::string& path) {
-    const int descriptor =
-        ::open(directory_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int descriptor = ::open(directory_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor >= 0) {
         ::fsync(descriptor);
         ::close(descriptor);
@@ -194,7 +193,7 @@ int file_read(const char* path, void* buffer, int capacity) {
     const int descriptor = open_regular(path, O_RDONLY);
     if (descriptor < 0) {
         return errno == ENOENT || errno == ENOTDIR || errno == ELOOP ? file_missing
-                                                                      : file_unreadable;
+                                                                     : file_unreadable;
     }
     auto* out = static_cast<unsigned char*>(buffer);
     int total = 0;

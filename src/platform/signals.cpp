@@ -17,8 +17,8 @@ namespace {
 constexpr int fatal_signals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 // Signals nobody sends a game on purpose, but whose default action ends the
 // process: they end it too, with the terminal put back first.
-constexpr int deadly_signals[] = {SIGUSR1, SIGUSR2, SIGXCPU, SIGSYS,   SIGTRAP,
-                                  SIGVTALRM, SIGPROF, SIGIO,  SIGPWR, SIGSTKFLT};
+constexpr int deadly_signals[] = {SIGUSR1,   SIGUSR2, SIGXCPU, SIGSYS, SIGTRAP,
+                                  SIGVTALRM, SIGPROF, SIGIO,   SIGPWR, SIGSTKFLT};
 // A termination that has not ended the run by then means the run is stuck,
 // in practice writing to a terminal that reads nothing (a stalled link).
 constexpr unsigned termination_grace_seconds = 1;

@@ -90,8 +90,7 @@ bool readseed(const char* digits, unsigned* seed) {
 // Text nobody received is a failure: a full disk, a closed output.
 int finishoutput() {
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-        std::fprintf(stderr, "euchre: cannot write to standard output: %s\n",
-                     std::strerror(errno));
+        std::fprintf(stderr, "euchre: cannot write to standard output: %s\n", std::strerror(errno));
         return 1;
     }
     return 0;

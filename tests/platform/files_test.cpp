@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <iostream>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <string>
 
@@ -174,9 +174,8 @@ bool replace_in_child(const std::string& path, const std::string& content, bool 
         if (as_other_user && (::setgid(other_user) != 0 || ::setuid(other_user) != 0)) {
             std::_Exit(2);
         }
-        std::_Exit(file_replace(path.c_str(), content.data(), static_cast<int>(content.size()))
-                       ? 0
-                       : 1);
+        std::_Exit(
+            file_replace(path.c_str(), content.data(), static_cast<int>(content.size())) ? 0 : 1);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -188,7 +187,8 @@ TEST_F(FilesTest, AReplacedFileKeepsItsRightsLinksAndOwner) {
     const std::string old_bytes = "old bytes";
     const std::string new_bytes = "new bytes!!!";
     const auto old_file = [&](mode_t mode) {
-        return [&, mode](const fs::path&, const std::string& at) { write_file(at, old_bytes, mode); };
+        return
+            [&, mode](const fs::path&, const std::string& at) { write_file(at, old_bytes, mode); };
     };
     const auto owned_by_other = [&](mode_t mode, bool folder_writable) {
         return [&, mode, folder_writable](const fs::path& folder, const std::string& at) {
@@ -269,9 +269,8 @@ TEST_F(FilesTest, AReplacedFileKeepsItsRightsLinksAndOwner) {
         {"FIFO", false,
          [&](const fs::path&, const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); },
          false, [&](const fs::path&, const std::string& at) { EXPECT_TRUE(fs::is_fifo(at)); }},
-        {"folder", false,
-         [&](const fs::path&, const std::string& at) { fs::create_directory(at); }, false,
-         [&](const fs::path&, const std::string& at) { EXPECT_TRUE(fs::is_directory(at)); }},
+        {"folder", false, [&](const fs::path&, const std::string& at) { fs::create_directory(at); },
+         false, [&](const fs::path&, const std::string& at) { EXPECT_TRUE(fs::is_directory(at)); }},
     };
     for (const RightsCase& c : cases) {
         SCOPED_TRACE(c.what);
