@@ -81,6 +81,19 @@ void waitforbossleavekey() {
     }
 }
 
+// The boss screen promises that only its own way back (and Esc) acts, so
+// the hook's hot keys stay off while it shows, wherever it was opened from.
+class HotKeysHeldOff {
+  public:
+    HotKeysHeldOff() : saved(interruptactive) { interruptactive = 1; }
+    ~HotKeysHeldOff() { interruptactive = saved; }
+    HotKeysHeldOff(const HotKeysHeldOff&) = delete;
+    HotKeysHeldOff& operator=(const HotKeysHeldOff&) = delete;
+
+  private:
+    signed char saved;
+};
+
 } // namespace
 
 void readconfiguration() {
@@ -135,6 +148,7 @@ void restoreviewsettings(VIEWINFO* viewsettings) {
 }
 
 void boss() {
+    const HotKeysHeldOff heldoff;
     mouseoff();
     VIEWINFO viewsettings;
     saveviewsettings(&viewsettings);
