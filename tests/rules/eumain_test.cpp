@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
+#include <stdexcept>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "platform/machine.h"
 #include "rules/eumain.h"
 #include "rules/program_fixture.h"
+#include "screen/eudialog.h"
+#include "support/game_player.h"
 
 namespace {
 
@@ -246,6 +249,37 @@ TEST_F(EntryTest, EscapeDuringTheAboutScreenEndsThroughTheShutdown) {
     ASSERT_EQ(saved.size(), 12u);
     EXPECT_EQ(saved[0], 4);
     EXPECT_EQ(std::string(saved.data() + 1), "ROBIN");
+}
+
+// A flood of keys ahead of Esc, typed while the cards go round: the next
+// tick quits, and the question after the deal does not throw the Esc away.
+TEST_F(EntryTest, EscTypedDuringTheDealBehindAFloodOfKeysQuitsAtTheNextTick) {
+    writeconfig(7, "DEALER");
+    GamePlayer gameplayer(5, 1, false);
+    std::int64_t typedat = -1;
+    std::int64_t lastwait = 0;
+    headless_on_wait([&] {
+        lastwait = machine_clock_ns();
+        if (typedat >= 0) {
+            if (lastwait - typedat > 20'000'000'000) {
+                throw std::runtime_error("Esc was not acted on");
+            }
+            return;
+        }
+        if (dialog.dialogactive == 0 && player[3].totalcards > 0 && player[3].totalcards < 5) {
+            for (int n = 0; n < 250; ++n) {
+                keyboard_type(static_cast<unsigned char>('a' + n % 26));
+            }
+            keyboard_type(27);
+            typedat = lastwait;
+            return;
+        }
+        gameplayer.onwait();
+    });
+    RUNRESULT result = run({"euchre", "--seed", "8"});
+    ASSERT_GE(typedat, 0) << "the deal was never seen";
+    EXPECT_TRUE(result.exited);
+    EXPECT_LE(lastwait - typedat, tick_numerator_ns / tick_denominator + 1);
 }
 
 } // namespace
