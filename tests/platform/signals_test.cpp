@@ -147,9 +147,9 @@ class CrashTest : public SignalsTest {
 };
 
 TEST_F(CrashTest, ACrashSignalWritesTheResetAndTakesItsDefaultAction) {
-    for (int signal_number : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGUSR1, SIGUSR2, SIGALRM,
-                              SIGXCPU, SIGSYS, SIGTRAP, SIGVTALRM, SIGPROF, SIGIO, SIGPWR,
-                              SIGSTKFLT}) {
+    for (int signal_number :
+         {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGSYS,
+          SIGTRAP, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSTKFLT}) {
         EXPECT_EXIT(
             {
                 send_output_to_file();

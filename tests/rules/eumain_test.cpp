@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
-#include <stdexcept>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
