@@ -16,7 +16,8 @@ namespace {
 
 constexpr int fatal_signals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 // Signals nobody sends a game on purpose, but whose default action ends the
-// process: they end it too, with the terminal put back first.
+// process: they end it too, with the terminal put back first. The real-time
+// signals are such signals as well.
 constexpr int deadly_signals[] = {SIGUSR1,   SIGUSR2, SIGXCPU, SIGSYS, SIGTRAP,
                                   SIGVTALRM, SIGPROF, SIGIO,   SIGPWR, SIGSTKFLT};
 // A termination that has not ended the run by then means the run is stuck,
@@ -159,6 +160,9 @@ void unblock_handled_signals() {
     for (int signal_number : deadly_signals) {
         sigaddset(&handled, signal_number);
     }
+    for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number) {
+        sigaddset(&handled, signal_number);
+    }
     sigprocmask(SIG_UNBLOCK, &handled, nullptr);
 }
 
@@ -195,6 +199,9 @@ void signals_install() {
         handle(signal_number, on_crash, SA_ONSTACK);
     }
     for (int signal_number : deadly_signals) {
+        handle(signal_number, on_crash, SA_ONSTACK);
+    }
+    for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number) {
         handle(signal_number, on_crash, SA_ONSTACK);
     }
     handle(SIGALRM, on_alarm, SA_RESTART | SA_ONSTACK);

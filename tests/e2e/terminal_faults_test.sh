@@ -26,7 +26,7 @@ wrap_game() {
     E2E_BINARY="$wrapper"
 }
 
-for signal in USR1 USR2 ALRM XCPU SYS TRAP VTALRM PROF IO PWR STKFLT; do
+for signal in USR1 USR2 ALRM XCPU SYS TRAP VTALRM PROF IO PWR STKFLT RTMIN; do
     start_game
     kill -s "$signal" "$(e2e_game_pid)"
     e2e_expect_status $((128 + $(kill -l "$signal")))

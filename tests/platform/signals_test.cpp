@@ -149,7 +149,7 @@ class CrashTest : public SignalsTest {
 TEST_F(CrashTest, ACrashSignalWritesTheResetAndTakesItsDefaultAction) {
     for (int signal_number :
          {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGSYS,
-          SIGTRAP, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSTKFLT}) {
+          SIGTRAP, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSTKFLT, SIGRTMIN, SIGRTMAX}) {
         EXPECT_EXIT(
             {
                 send_output_to_file();
