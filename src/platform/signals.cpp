@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <exception>
 #include <fcntl.h>
 #include <termios.h>
@@ -42,9 +43,33 @@ void wake() {
     }
 }
 
+// The watchdog's SIGALRM goes to the thread that installed the handlers
+// (the one that writes to the terminal), so that it interrupts that write
+// and no other thread's wait.
+timer_t watchdog;
+bool watchdog_made = false;
+
+void make_watchdog() {
+    sigevent event{};
+    event.sigev_notify = SIGEV_THREAD_ID;
+    event.sigev_signo = SIGALRM;
+    event._sigev_un._tid = gettid();
+    watchdog_made = timer_create(CLOCK_MONOTONIC, &event, &watchdog) == 0;
+}
+
+void start_watchdog() {
+    if (!watchdog_made) {
+        alarm(termination_grace_seconds);
+        return;
+    }
+    itimerspec when{};
+    when.it_value.tv_sec = termination_grace_seconds;
+    timer_settime(watchdog, 0, &when, nullptr);
+}
+
 void on_termination(int) {
     if (termination_signalled == 0) {
-        alarm(termination_grace_seconds);
+        start_watchdog();
     }
     termination_signalled = 1;
     wake();
@@ -185,6 +210,7 @@ void signals_install() {
     }
     installed = true;
     open_wake_pipe();
+    make_watchdog();
     handle(SIGTERM, on_termination);
     handle(SIGHUP, on_termination);
     handle(SIGWINCH, on_resize);

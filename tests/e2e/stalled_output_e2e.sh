@@ -12,12 +12,15 @@ cd "$work"
 export TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 # The limit allows for a busy machine; the game itself gives up on the
-# terminal one second after the signal.
-for signal in TERM HUP; do
+# terminal one second after the signal. The last run has the sound on, over
+# ALSA's null device, so that the sound's own thread is there too.
+export EUCHRE_AUDIO_DEVICE=null
+for run in "TERM /nosound" "HUP /nosound" "TERM"; do
+    read -r signal switch <<<"$run"
     rm -f EUCHRE.CFG
-    "$tool" "$(kill -l "$signal")" 8 "ONTINUE" "$game" /nosound ||
-        { echo "FAIL: SIG$signal with the output stalled" >&2; exit 1; }
+    "$tool" "$(kill -l "$signal")" 8 "ONTINUE" "$game" $switch ||
+        { echo "FAIL: SIG$signal with the output stalled ($run)" >&2; exit 1; }
     [[ "$(stat -c %s EUCHRE.CFG 2>/dev/null)" == 12 ]] ||
-        { echo "FAIL: no EUCHRE.CFG after SIG$signal with the output stalled" >&2; exit 1; }
+        { echo "FAIL: no EUCHRE.CFG after SIG$signal with the output stalled ($run)" >&2; exit 1; }
 done
 echo "passed"
