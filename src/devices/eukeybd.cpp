@@ -142,12 +142,18 @@ int removekey() {
     return keybuffer[0];
 }
 
+// Esc is the one key that is never cleared away: it is put back, and the
+// next tick quits.
 void clear_keyboard() {
     inbios++;
+    bool escape = false;
     while (dos_input_status()) {
-        dos_read_key();
+        escape = readconsolekey() == esckey || escape;
     }
     keybufferindex = 0;
+    if (escape) {
+        keyboard_type_escape_first();
+    }
     inbios--;
 }
 

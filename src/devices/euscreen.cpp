@@ -22,12 +22,18 @@ constexpr int namefield = 11;
 constexpr int longestname = 10;
 constexpr signed char defaultspeed = 7;
 
+// A file that is there but could not be read holds something this run never
+// saw; it is not overwritten.
+bool configwritable = true;
+
 signed char checkedspeed(signed char speed) {
     return (speed >= 1 && speed <= 10) ? speed : defaultspeed;
 }
 
 // The name entry copies this into a buffer of 11, so only a name it could
 // have stored itself is taken: 1 to 10 capitals, cut at 10 when unended.
+// Whatever follows a taken name's zero byte stays in the field, and goes
+// back to the file as it came.
 void takestoredname(const unsigned char* field) {
     std::memset(config.lastplayername, 0, sizeof config.lastplayername);
     int length = 0;
@@ -37,7 +43,7 @@ void takestoredname(const unsigned char* field) {
         }
         length++;
     }
-    std::memcpy(config.lastplayername, field, length);
+    std::memcpy(config.lastplayername, field, length < longestname ? namefield : longestname);
 }
 
 void setcolours() {
@@ -75,11 +81,26 @@ void waitforbossleavekey() {
     }
 }
 
+// The boss screen promises that only its own way back (and Esc) acts, so
+// the hook's hot keys stay off while it shows, wherever it was opened from.
+class HotKeysHeldOff {
+  public:
+    HotKeysHeldOff() : saved(interruptactive) { interruptactive = 1; }
+    ~HotKeysHeldOff() { interruptactive = saved; }
+    HotKeysHeldOff(const HotKeysHeldOff&) = delete;
+    HotKeysHeldOff& operator=(const HotKeysHeldOff&) = delete;
+
+  private:
+    signed char saved;
+};
+
 } // namespace
 
 void readconfiguration() {
     unsigned char stored[configsize];
-    if (file_read(configfile, stored, configsize) == configsize) {
+    const int count = file_read(configfile, stored, configsize);
+    configwritable = count != file_unreadable;
+    if (count == configsize) {
         config.speed = checkedspeed(static_cast<signed char>(stored[0]));
         takestoredname(stored + 1);
     } else {
@@ -90,6 +111,9 @@ void readconfiguration() {
 }
 
 void writeconfiguration() {
+    if (!configwritable) {
+        return;
+    }
     unsigned char stored[configsize];
     stored[0] = static_cast<unsigned char>(config.speed);
     std::memcpy(stored + 1, config.lastplayername, namefield);
@@ -124,6 +148,7 @@ void restoreviewsettings(VIEWINFO* viewsettings) {
 }
 
 void boss() {
+    const HotKeysHeldOff heldoff;
     mouseoff();
     VIEWINFO viewsettings;
     saveviewsettings(&viewsettings);

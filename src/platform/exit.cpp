@@ -13,10 +13,14 @@ exit_handler handler = nullptr;
 
 } // namespace
 
-void machine_exit(int status) {
+void machine_leave_terminal() {
     if (machine_running() && !headless_running()) {
         terminal_stop();
     }
+}
+
+void machine_exit(int status) {
+    machine_leave_terminal();
     speaker_stop();
     if (handler) {
         handler(status);

@@ -3,6 +3,10 @@
 #pragma once
 
 [[noreturn]] void machine_exit(int status);
+// The terminal back as it was before the game, ahead of the exit itself:
+// whatever happens after this (a full disk, a file size limit) cannot leave
+// it raw.
+void machine_leave_terminal();
 
 // The handler must not return (tests throw from it).
 using exit_handler = void (*)(int status);

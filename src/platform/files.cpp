@@ -11,6 +11,9 @@
 
 namespace {
 
+// More links than this in a row is a loop, as the kernel counts them.
+constexpr int most_links_followed = 40;
+
 FileFault pending_fault = FileFault::none;
 
 FileFault take_fault() {
@@ -34,24 +37,58 @@ bool write_all(int descriptor, const unsigned char* data, int size) {
     return true;
 }
 
-// mkstemp creates the file for its owner only; the result should be an
-// ordinary file, as a plain create under the user's umask would give.
+// Non-blocking, so that opening a FIFO or a device never waits; then only an
+// ordinary file is used at all.
+int open_regular(const char* path, int flags) {
+    const int descriptor = ::open(path, flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) {
+        return -1;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        errno = ENOENT;
+        return -1;
+    }
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    return descriptor;
+}
+
+std::string directory_of(const std::string& path) {
+    const std::string::size_type slash = path.rfind('/');
+    return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+}
+
+// The file a chain of symbolic links ends at, whether or not it exists, so
+// that the link stays a link and its target is what gets written.
+bool link_target(const std::string& path, std::string& target) {
+    target = path;
+    for (int followed = 0; followed < most_links_followed; ++followed) {
+        struct stat status {};
+        if (::lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+            return true;
+        }
+        char text[4096];
+        const ssize_t length = ::readlink(target.c_str(), text, sizeof text - 1);
+        if (length <= 0) {
+            return false;
+        }
+        const std::string next(text, static_cast<std::size_t>(length));
+        target = next.front() == '/' ? next : directory_of(target) + next;
+    }
+    return false;
+}
+
+// mkstemp creates the file for its owner only; a new file should be an
+// ordinary one, as a plain create under the user's umask would give.
 mode_t ordinary_file_mode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
 }
 
-bool fill_temporary(int descriptor, const void* data, int size, FileFault fault) {
-    return fault != FileFault::write &&
-           write_all(descriptor, static_cast<const unsigned char*>(data), size) &&
-           ::fsync(descriptor) == 0 && ::fchmod(descriptor, ordinary_file_mode()) == 0;
-}
-
 void sync_directory_of(const std::string& path) {
-    const std::string::size_type slash = path.rfind('/');
-    const std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const int descriptor = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int descriptor = ::open(directory_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor >= 0) {
         ::fsync(descriptor);
         ::close(descriptor);
@@ -64,12 +101,99 @@ bool holds_exactly(const char* path, const void* data, int size) {
            std::memcmp(held.data(), data, static_cast<std::size_t>(size)) == 0;
 }
 
+// What the new file must be given to stand in for the old one; a new file
+// keeps the owner it was created with.
+struct Rights {
+    mode_t mode;
+    bool keep_owner;
+    uid_t owner;
+    gid_t group;
+};
+
+// The temporary file is given the old file's mode and owner; where the
+// owner cannot be given, replacing would take the file over, and the
+// caller writes in place instead.
+bool give_rights(int descriptor, const Rights& rights) {
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) {
+        return false;
+    }
+    if (rights.keep_owner && (status.st_uid != rights.owner || status.st_gid != rights.group) &&
+        ::fchown(descriptor, rights.owner, rights.group) != 0) {
+        return false;
+    }
+    return ::fchmod(descriptor, rights.mode) == 0;
+}
+
+enum class Outcome { written, failed, not_possible };
+
+// The crash-safe way: a temporary file beside the target, renamed over it.
+// not_possible when the temporary file cannot be made there, or cannot be
+// given the old file's rights.
+Outcome replace_by_rename(const std::string& target, const void* data, int size,
+                          const Rights& rights, FileFault fault) {
+    std::string temporary = target + ".XXXXXX";
+    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor < 0) {
+        return Outcome::not_possible;
+    }
+    if (!give_rights(descriptor, rights)) {
+        ::close(descriptor);
+        ::unlink(temporary.c_str());
+        return Outcome::not_possible;
+    }
+    const bool filled = fault != FileFault::write &&
+                        write_all(descriptor, static_cast<const unsigned char*>(data), size) &&
+                        ::fsync(descriptor) == 0;
+    const bool closed = ::close(descriptor) == 0;
+    const bool renamed = filled && closed && fault != FileFault::rename &&
+                         std::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!renamed) {
+        ::unlink(temporary.c_str());
+        return Outcome::failed;
+    }
+    sync_directory_of(target);
+    return Outcome::written;
+}
+
+// Where no temporary file will do, the old file itself is rewritten, as an
+// editor does when it cannot replace one.
+bool rewrite_in_place(const std::string& target, const void* data, int size, FileFault fault) {
+    const int descriptor = open_regular(target.c_str(), O_WRONLY);
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool written = fault != FileFault::write &&
+                         write_all(descriptor, static_cast<const unsigned char*>(data), size) &&
+                         ::ftruncate(descriptor, size) == 0 && ::fsync(descriptor) == 0;
+    return ::close(descriptor) == 0 && written;
+}
+
+bool replace_existing(const std::string& target, const struct stat& status, const void* data,
+                      int size, FileFault fault) {
+    if (!S_ISREG(status.st_mode) || ::access(target.c_str(), W_OK) != 0) {
+        return false;
+    }
+    // Another name for the same file would keep the old bytes after a rename.
+    if (status.st_nlink > 1) {
+        return rewrite_in_place(target, data, size, fault);
+    }
+    const Rights rights{static_cast<mode_t>(status.st_mode & 07777), true, status.st_uid,
+                        status.st_gid};
+    const Outcome outcome = replace_by_rename(target, data, size, rights, fault);
+    if (outcome == Outcome::not_possible) {
+        return rewrite_in_place(target, data, size, fault);
+    }
+    return outcome == Outcome::written;
+}
+
 } // namespace
 
 int file_read(const char* path, void* buffer, int capacity) {
-    const int descriptor = ::open(path, O_RDONLY | O_CLOEXEC);
+    const int descriptor = open_regular(path, O_RDONLY);
     if (descriptor < 0) {
-        return -1;
+        return errno == ENOENT || errno == ENOTDIR || errno == ELOOP ? file_missing
+                                                                     : file_unreadable;
     }
     auto* out = static_cast<unsigned char*>(buffer);
     int total = 0;
@@ -96,21 +220,19 @@ bool file_replace(const char* path, const void* data, int size) {
     if (holds_exactly(path, data, size)) {
         return true;
     }
-    std::string temporary = std::string(path) + ".XXXXXX";
-    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (descriptor < 0) {
+    std::string target;
+    if (!link_target(path, target)) {
         return false;
     }
-    const bool filled = fill_temporary(descriptor, data, size, fault);
-    const bool closed = ::close(descriptor) == 0;
-    const bool renamed =
-        filled && closed && fault != FileFault::rename && std::rename(temporary.c_str(), path) == 0;
-    if (!renamed) {
-        ::unlink(temporary.c_str());
+    struct stat status {};
+    if (::lstat(target.c_str(), &status) == 0) {
+        return replace_existing(target, status, data, size, fault);
+    }
+    if (errno != ENOENT) {
         return false;
     }
-    sync_directory_of(path);
-    return true;
+    const Rights fresh{ordinary_file_mode(), false, 0, 0};
+    return replace_by_rename(target, data, size, fresh, fault) == Outcome::written;
 }
 
 void file_inject_fault(FileFault fault) {

@@ -1,41 +1,52 @@
 #include "platform/keyboard.h"
 
-#include <cstddef>
 #include <deque>
 
 #include "platform/machine.h"
 
 namespace {
 
-// About what a PC's own type-ahead and DOS's together would hold; more than
-// this waiting means nobody is reading, and dropping is what DOS did.
-constexpr std::size_t capacity = 256;
+// The PC keyboard's own type-ahead: fifteen keys, the rest dropped as they
+// come. Anything more only replays stale keys long after they were typed.
+constexpr int capacity = 15;
+
+constexpr unsigned char escape = 27;
 
 struct KeyEntry {
     unsigned char byte;
     int shift;
+    // The 0 in front of an extended key's scan code.
+    bool leads = false;
 };
 
 std::deque<KeyEntry> waiting;
+int keys_waiting = 0;
+// Esc goes ahead of every key waiting and is never dropped: quitting must
+// not wait for a queue that the game reads one key per tick.
+bool escape_waiting = false;
 int last_shift = 0;
-
-bool has_room(std::size_t bytes) {
-    return waiting.size() + bytes <= capacity;
-}
 
 } // namespace
 
 int dos_input_status() {
     machine_poll_input();
-    return waiting.empty() ? 0 : 1;
+    return escape_waiting || !waiting.empty() ? 1 : 0;
 }
 
 int dos_read_key() {
+    if (escape_waiting) {
+        escape_waiting = false;
+        last_shift = 0;
+        return escape;
+    }
     if (waiting.empty()) {
         return 0;
     }
     const KeyEntry entry = waiting.front();
     waiting.pop_front();
+    if (!entry.leads) {
+        --keys_waiting;
+    }
     last_shift = entry.shift;
     return entry.byte;
 }
@@ -45,29 +56,34 @@ int bios_shift_state() {
 }
 
 void keyboard_type(unsigned char character, int shift) {
-    if (has_room(1)) {
+    if (character == escape) {
+        escape_waiting = true;
+    } else if (keys_waiting < capacity) {
         waiting.push_back({character, shift});
+        ++keys_waiting;
     }
 }
 
 // Both bytes or neither: half an extended key would read as a different key.
 void keyboard_type_extended(unsigned char scan) {
-    if (has_room(2)) {
-        waiting.push_back({0, 0});
+    if (keys_waiting < capacity) {
+        waiting.push_back({0, 0, true});
         waiting.push_back({scan, 0});
+        ++keys_waiting;
     }
 }
 
-// Allowed past the capacity: the quit must not be lost to a full buffer.
 void keyboard_type_escape_first() {
-    waiting.push_front({27, 0});
+    escape_waiting = true;
 }
 
 int keyboard_pending() {
-    return static_cast<int>(waiting.size());
+    return static_cast<int>(waiting.size()) + (escape_waiting ? 1 : 0);
 }
 
 void keyboard_reset() {
     waiting.clear();
+    keys_waiting = 0;
+    escape_waiting = false;
     last_shift = 0;
 }

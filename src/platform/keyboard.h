@@ -24,10 +24,11 @@ int dos_input_status(); // non-zero while a byte waits (takes in arrived input f
 int dos_read_key();     // the next byte, no echo; 0 when nothing waits
 int bios_shift_state(); // shift bits of the key last read
 
-// Feeding the console.
+// Feeding the console: fifteen keys wait at most, later ones are dropped;
+// Esc is never dropped and is read before every key waiting.
 void keyboard_type(unsigned char character, int shift = 0);
 void keyboard_type_extended(unsigned char scan);
-// Puts Esc in front of everything waiting: how a termination signal quits.
+// Esc, as typed: how a termination signal quits.
 void keyboard_type_escape_first();
 int keyboard_pending(); // bytes waiting
 void keyboard_reset();

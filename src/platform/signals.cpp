@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <exception>
 #include <fcntl.h>
 #include <termios.h>
@@ -10,10 +11,19 @@
 
 volatile std::sig_atomic_t termination_signalled = 0;
 volatile std::sig_atomic_t resize_signalled = 0;
+volatile std::sig_atomic_t continue_signalled = 0;
 
 namespace {
 
 constexpr int fatal_signals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+// Signals nobody sends a game on purpose, but whose default action ends the
+// process: they end it too, with the terminal put back first. The real-time
+// signals are such signals as well.
+constexpr int deadly_signals[] = {SIGUSR1,   SIGUSR2, SIGXCPU, SIGSYS, SIGTRAP,
+                                  SIGVTALRM, SIGPROF, SIGIO,   SIGPWR, SIGSTKFLT};
+// A termination that has not ended the run by then means the run is stuck,
+// in practice writing to a terminal that reads nothing (a stalled link).
+constexpr unsigned termination_grace_seconds = 1;
 
 bool installed = false;
 int wake_pipe[2] = {-1, -1};
@@ -33,8 +43,40 @@ void wake() {
     }
 }
 
+// The watchdog's SIGALRM goes to the thread that installed the handlers
+// (the one that writes to the terminal), so that it interrupts that write
+// and no other thread's wait.
+timer_t watchdog;
+bool watchdog_made = false;
+
+void make_watchdog() {
+    sigevent event{};
+    event.sigev_notify = SIGEV_THREAD_ID;
+    event.sigev_signo = SIGALRM;
+    event._sigev_un._tid = gettid();
+    watchdog_made = timer_create(CLOCK_MONOTONIC, &event, &watchdog) == 0;
+}
+
+void start_watchdog() {
+    if (!watchdog_made) {
+        alarm(termination_grace_seconds);
+        return;
+    }
+    itimerspec when{};
+    when.it_value.tv_sec = termination_grace_seconds;
+    timer_settime(watchdog, 0, &when, nullptr);
+}
+
 void on_termination(int) {
+    if (termination_signalled == 0) {
+        start_watchdog();
+    }
     termination_signalled = 1;
+    wake();
+}
+
+void on_continue(int) {
+    continue_signalled = 1;
     wake();
 }
 
@@ -71,6 +113,43 @@ void on_crash(int signal_number) {
     take_default_action(signal_number);
 }
 
+void write_without_waiting(int descriptor, const char* bytes, int length) {
+    const int flags = fcntl(descriptor, F_GETFL);
+    if (flags < 0) {
+        return;
+    }
+    fcntl(descriptor, F_SETFL, flags | O_NONBLOCK);
+    [[maybe_unused]] const ssize_t ignored = write(descriptor, bytes, static_cast<size_t>(length));
+    fcntl(descriptor, F_SETFL, flags);
+}
+
+// The run is blocked writing to the terminal. Its output goes to /dev/null
+// from here on, so that the blocked write finishes and the run can end as
+// asked, writing EUCHRE.CFG on its way out; the terminal gets its reset if
+// it takes it at once.
+void abandon_output() {
+    const int terminal_output = dup(STDOUT_FILENO);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null >= 0) {
+        dup2(null, STDOUT_FILENO);
+        close(null);
+    }
+    if (terminal_output >= 0) {
+        if (emergency_reset_length > 0) {
+            write_without_waiting(terminal_output, emergency_reset, emergency_reset_length);
+        }
+        close(terminal_output);
+    }
+}
+
+void on_alarm(int signal_number) {
+    if (termination_signalled != 0) {
+        abandon_output();
+        return;
+    }
+    on_crash(signal_number);
+}
+
 void on_terminate() {
     restore_terminal_in_emergency();
     take_default_action(SIGABRT);
@@ -93,6 +172,25 @@ void use_alternate_stack() {
     sigaltstack(&stack, nullptr);
 }
 
+// A parent may hand down signals blocked; those the game handles must reach it.
+void unblock_handled_signals() {
+    sigset_t handled;
+    sigemptyset(&handled);
+    for (int signal_number : {SIGTERM, SIGHUP, SIGWINCH, SIGCONT, SIGALRM}) {
+        sigaddset(&handled, signal_number);
+    }
+    for (int signal_number : fatal_signals) {
+        sigaddset(&handled, signal_number);
+    }
+    for (int signal_number : deadly_signals) {
+        sigaddset(&handled, signal_number);
+    }
+    for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number) {
+        sigaddset(&handled, signal_number);
+    }
+    sigprocmask(SIG_UNBLOCK, &handled, nullptr);
+}
+
 void open_wake_pipe() {
     if (pipe(wake_pipe) != 0) {
         wake_pipe[0] = wake_pipe[1] = -1;
@@ -112,16 +210,29 @@ void signals_install() {
     }
     installed = true;
     open_wake_pipe();
+    make_watchdog();
     handle(SIGTERM, on_termination);
     handle(SIGHUP, on_termination);
     handle(SIGWINCH, on_resize);
     handle(SIGINT, SIG_IGN);
     handle(SIGQUIT, SIG_IGN);
+    handle(SIGCONT, on_continue);
+    // A failed write then returns an error, which the writer handles.
+    handle(SIGPIPE, SIG_IGN);
+    handle(SIGXFSZ, SIG_IGN);
     use_alternate_stack();
     for (int signal_number : fatal_signals) {
         handle(signal_number, on_crash, SA_ONSTACK);
     }
+    for (int signal_number : deadly_signals) {
+        handle(signal_number, on_crash, SA_ONSTACK);
+    }
+    for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number) {
+        handle(signal_number, on_crash, SA_ONSTACK);
+    }
+    handle(SIGALRM, on_alarm, SA_RESTART | SA_ONSTACK);
     std::set_terminate(on_terminate);
+    unblock_handled_signals();
 }
 
 bool signals_termination_requested() {
@@ -146,6 +257,14 @@ void signals_set_emergency_reset(const char* bytes, int length) {
 
 void signals_save_terminal_settings() {
     settings_saved = tcgetattr(STDIN_FILENO, &saved_settings) == 0 ? 1 : 0;
+}
+
+bool signals_take_continue() {
+    if (continue_signalled == 0) {
+        return false;
+    }
+    continue_signalled = 0;
+    return true;
 }
 
 bool signals_take_resize() {

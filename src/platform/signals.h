@@ -1,6 +1,8 @@
-// Signals: termination and hang-up end the run as the quit key does; Ctrl-C
-// from outside does nothing; a crash restores the terminal and then takes the
-// signal's default action.
+// Signals: termination and hang-up end the run as the quit key does, within
+// a second even when the terminal has stopped reading; Ctrl-C from outside
+// does nothing; a crash, or any other signal that would end the process,
+// restores the terminal and then takes the signal's default action. SIGPIPE
+// and SIGXFSZ are ignored: the write that caused them fails instead.
 #pragma once
 
 #include <csignal>
@@ -18,7 +20,10 @@ void signals_set_emergency_reset(const char* bytes, int length);
 void signals_save_terminal_settings();
 // True once after each change of the window size (SIGWINCH).
 bool signals_take_resize();
+// True once after the process was continued (SIGCONT), whoever stopped it.
+bool signals_take_continue();
 
 // The flags the handlers set; tests put them back to 0.
 extern volatile std::sig_atomic_t termination_signalled;
 extern volatile std::sig_atomic_t resize_signalled;
+extern volatile std::sig_atomic_t continue_signalled;

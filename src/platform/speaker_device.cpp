@@ -10,6 +10,10 @@
 #include <vector>
 
 #include <alsa/asoundlib.h>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/speaker_wave.h"
 
@@ -145,6 +149,56 @@ const char* device_name() {
     return (name != nullptr && name[0] != '\0') ? name : "default";
 }
 
+constexpr int deepest_slave = 8;
+
+bool fifo_without_reader(const char* path) {
+    struct stat status {};
+    if (::stat(path, &status) != 0 || !S_ISFIFO(status.st_mode))
+        return false;
+    const int descriptor = ::open(path, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return errno == ENXIO;
+    ::close(descriptor);
+    return false;
+}
+
+bool named_pcm_writes_into_unread_fifo(const char* name, int depth);
+
+bool string_at(snd_config_t* node, const char* key, const char** value) {
+    snd_config_t* found = nullptr;
+    return snd_config_search(node, key, &found) == 0 && snd_config_get_string(found, value) == 0;
+}
+
+// A file device writing into a FIFO that nobody reads would block the open,
+// and the start-up with it; the device and its slaves are looked through.
+bool pcm_writes_into_unread_fifo(snd_config_t* definition, int depth) {
+    const char* type = nullptr;
+    const char* file = nullptr;
+    if (string_at(definition, "type", &type) && std::strcmp(type, "file") == 0 &&
+        string_at(definition, "file", &file) && fifo_without_reader(file))
+        return true;
+    if (depth >= deepest_slave)
+        return false;
+    snd_config_t* slave = nullptr;
+    if (snd_config_search(definition, "slave.pcm", &slave) != 0)
+        return false;
+    const char* slave_name = nullptr;
+    if (snd_config_get_string(slave, &slave_name) == 0)
+        return named_pcm_writes_into_unread_fifo(slave_name, depth + 1);
+    return snd_config_get_type(slave) == SND_CONFIG_TYPE_COMPOUND &&
+           pcm_writes_into_unread_fifo(slave, depth + 1);
+}
+
+bool named_pcm_writes_into_unread_fifo(const char* name, int depth) {
+    snd_config_t* definition = nullptr;
+    if (snd_config_update() < 0 ||
+        snd_config_search_definition(snd_config, "pcm", name, &definition) < 0)
+        return false;
+    const bool blocked = pcm_writes_into_unread_fifo(definition, depth);
+    snd_config_delete(definition);
+    return blocked;
+}
+
 bool configure(snd_pcm_t* pcm) {
     snd_pcm_uframes_t buffer = 0;
     snd_pcm_uframes_t period = 0;
@@ -164,7 +218,8 @@ bool speaker_device_open() {
         return true;
     snd_lib_error_set_handler(quiet_alsa);
     snd_pcm_t* pcm = nullptr;
-    if (snd_pcm_open(&pcm, device_name(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
+    if (named_pcm_writes_into_unread_fifo(device_name(), 0) ||
+        snd_pcm_open(&pcm, device_name(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
         snd_config_update_free_global();
         return false;
     }

@@ -28,6 +28,7 @@ constexpr const char* mouse_modes_off = "\033[?1006l\033[?1002l\033[?1000l";
 
 struct Terminal {
     bool started = false;
+    bool mouse = false;
     SCREEN* screen = nullptr;
     bool settings_saved = false;
     termios settings_before{};
@@ -104,7 +105,38 @@ void set_input_modes() {
     curs_set(0);
 }
 
+// Whatever ran while the game was stopped may have put the terminal back to
+// cooked mode, echo on, keypad and mouse reports off; curs_set only writes
+// a change, hence the step through another visibility.
+void reapply_modes() {
+    reset_prog_mode();
+    keypad(stdscr, TRUE);
+    if (terminal.mouse) {
+        mousemask(0, nullptr);
+        mousemask(mouse_events, nullptr);
+    }
+    const int visibility = curs_set(1);
+    curs_set(visibility == 1 ? 0 : visibility);
+    curs_set(visibility);
+}
+
+// A terminal without an alternate screen would keep the last table under
+// the shell's prompt.
+void clear_for_shell() {
+    bkgdset(' ' | A_NORMAL);
+    attrset(A_NORMAL);
+    erase();
+    move(0, 0);
+    refresh();
+}
+
 } // namespace
+
+void terminal_resume() {
+    if (terminal.started) {
+        reapply_modes();
+    }
+}
 
 bool terminal_usable(std::string& reason) {
     if (isatty(STDIN_FILENO) == 0) {
@@ -152,6 +184,7 @@ bool terminal_start() {
     set_input_modes();
     const ColorMode mode = start_colors();
     const bool mouse = start_mouse();
+    terminal.mouse = mouse;
     prepare_emergency_reset(mouse);
     terminal_output_start(utf8, mode);
     terminal_input_start();
@@ -166,6 +199,7 @@ void terminal_stop() {
         return;
     }
     terminal.started = false;
+    clear_for_shell();
     mousemask(0, nullptr);
     curs_set(1);
     endwin();

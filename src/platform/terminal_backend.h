@@ -15,6 +15,10 @@ void terminal_present();
 // Where the console stands in the window as last drawn.
 ConsolePlacement terminal_placement();
 
+// After the process was stopped and continued: the program's terminal modes
+// again (terminal.cpp).
+void terminal_resume();
+
 void terminal_input_start();
 std::int64_t terminal_now_ns();
 // True when a key or a mouse report arrived.

@@ -140,6 +140,10 @@ void terminal_output_start(bool utf8, ColorMode mode) {
 }
 
 void terminal_present() {
+    if (signals_take_continue()) {
+        terminal_resume();
+        follow_resize();
+    }
     if (signals_take_resize()) {
         follow_resize();
     }

@@ -112,8 +112,9 @@ void abortprogram(const char* message) {
     color_(7, 0, 0);
     _setcursortype(_NORMALCURSOR);
     clrscr_();
-    writeconfiguration();
     cputs_(message);
+    machine_leave_terminal();
+    writeconfiguration();
     machine_exit(0);
 }
 

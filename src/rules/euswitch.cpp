@@ -4,6 +4,7 @@
 #include "rules/euswitch.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -24,10 +25,15 @@ const SWITCH switches[] = {
     {"/debug", &debug, 1},      {"/nopass", &passbest, 0},
 };
 
+// ASCII letters only: the locale is set by then, and some locales fold
+// letters otherwise (a Turkish capital I is not the small i).
+char asciilower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 bool sameignoringcase(const char* a, const char* b) {
     for (; *a != '\0' && *b != '\0'; ++a, ++b) {
-        if (std::tolower(static_cast<unsigned char>(*a)) !=
-            std::tolower(static_cast<unsigned char>(*b))) {
+        if (asciilower(*a) != asciilower(*b)) {
             return false;
         }
     }
@@ -81,6 +87,15 @@ bool readseed(const char* digits, unsigned* seed) {
     return true;
 }
 
+// Text nobody received is a failure: a full disk, a closed output.
+int finishoutput() {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        std::fprintf(stderr, "euchre: cannot write to standard output: %s\n", std::strerror(errno));
+        return 1;
+    }
+    return 0;
+}
+
 int badseed() {
     std::fprintf(stderr, "euchre: --seed needs a whole number from 0 to 4294967295\n");
     return 2;
@@ -94,13 +109,11 @@ int readlinuxoptions(int argc, char** argv, LINUXOPTIONS* options) {
         const char* argument = argv[n];
         if (std::strcmp(argument, "--help") == 0) {
             std::fputs(usage, stdout);
-            std::fflush(stdout);
-            return 0;
+            return finishoutput();
         }
         if (std::strcmp(argument, "--version") == 0) {
             std::printf("euchre %s\n", programversion);
-            std::fflush(stdout);
-            return 0;
+            return finishoutput();
         }
         const char* seed = nullptr;
         if (std::strcmp(argument, "--seed") == 0) {

@@ -186,4 +186,42 @@ TEST_F(EuaboutTest, AltSpaceFromInsideOpensTheBossScreenAndReturnsHere) {
     EXPECT_TRUE(snapshot() == table);
 }
 
+// The about screen at start-up runs outside the hook, so the boss screen it
+// opens must keep the hook's hot keys off itself: '+' and F10 change nothing
+// there, and Alt+Space is its way back, not a second boss screen.
+TEST_F(EuaboutTest, TheBossScreenFromTheChordHonoursOnlyItsOwnWayBack) {
+    Snapshot boss;
+    bool unchanged = false;
+    bool backinabout = false;
+    script({
+        when(aboutopen,
+             [] {
+                 mouse_report(40, 12, mouse_left, true);
+                 mouse_report(40, 12, mouse_right, true);
+             }),
+        when(bossshown,
+             [&] {
+                 boss = snapshot();
+                 mouse_report(40, 12, mouse_left, false);
+                 mouse_report(40, 12, mouse_right, false);
+                 keyboard_type('+');
+                 keyboard_type_extended(scan_f10);
+             }),
+        idles(5),
+        act([&] {
+            unchanged = snapshot() == boss && config.speed == 7;
+            keyboard_type(' ', shift_alt);
+        }),
+        idles(5),
+        act([&] {
+            backinabout = aboutopen() && console_text(35, 23, 12) == " <C>ONTINUE ";
+            keyboard_type(13);
+        }),
+    });
+    displayaboutscreen();
+    EXPECT_TRUE(unchanged);
+    EXPECT_TRUE(backinabout);
+    EXPECT_EQ(interruptactive, 0);
+}
+
 } // namespace

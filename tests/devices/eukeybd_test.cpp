@@ -35,11 +35,17 @@ TEST_F(EukeybdTest, QueuesNinetyNineKeysInOrderAndLosesTheHundredth) {
     std::string typed;
     for (int n = 0; n < 100; n++) {
         typed += static_cast<char>('a' + n % 26);
-        keyboard_type(typed.back());
+    }
+    for (int n = 0; n < 10; n++) {
+        keyboard_type(typed[n]);
     }
     runticks(1);
     EXPECT_EQ(keybufferindex, 1) << "one key moves per tick";
-    runticks(110);
+    for (int n = 10; n < 100; n++) {
+        keyboard_type(typed[n]);
+        runticks(1);
+    }
+    runticks(20);
     EXPECT_EQ(keybufferindex, 99);
     EXPECT_EQ(keyboard_pending(), 0);
 
@@ -160,6 +166,26 @@ TEST_F(EukeybdTest, EscEndsTheRunAndNeverReachesAReader) {
     for (int n = 1; n <= keybufferindex; n++) {
         EXPECT_NE(keybuffer[n], 27);
     }
+}
+
+// Keys typed faster than the ticks take them are not all kept, but Esc
+// always is, and it does not wait behind them.
+TEST_F(EukeybdTest, EscQuitsAtTheNextTickWhateverWaitsBeforeIt) {
+    for (int n = 0; n < 250; n++) {
+        keyboard_type(static_cast<unsigned char>('a' + n % 26));
+    }
+    keyboard_type_extended(scan_up);
+    keyboard_type(27);
+    EXPECT_THROW(runticks(1), JUMPVALUE);
+}
+
+TEST_F(EukeybdTest, EscIsNeverClearedAway) {
+    keyboard_type('x');
+    keyboard_type(27);
+    keyboard_type('y');
+    clear_keyboard();
+    EXPECT_EQ(keybufferindex, 0);
+    EXPECT_THROW(runticks(1), JUMPVALUE);
 }
 
 TEST_F(EukeybdTest, EscFromANestedTickLeavesTheScreenOpenedByAHotKey) {

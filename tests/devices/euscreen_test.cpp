@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "devices/devices_fixture.h"
 #include "platform/files.h"
 
@@ -141,6 +144,56 @@ TEST_F(EuscreenConfigTest, AFailedWriteLeavesTheOldFileWhole) {
         EXPECT_EQ(std::distance(fs::directory_iterator(fs::current_path()), {}), 1)
             << "no temporary file is left behind";
     }
+}
+
+TEST_F(EuscreenConfigTest, WhatFollowsTheNameGoesBackAsItCameUnlessTheNameWasRefused) {
+    struct Case {
+        const char* what;
+        Bytes before;
+        const char* typed;
+        Bytes after;
+    };
+    const Case cases[] = {
+        {"name kept", file(4, std::string("JO\0xy\0\0\0\0\0z", 11)), nullptr,
+         file(5, std::string("JO\0xy\0\0\0\0\0z", 11))},
+        {"shorter name typed", file(4, std::string("ANNA\0xy", 7)), "BO",
+         file(5, std::string("BO\0A\0xy", 7))},
+        {"refused name", file(4, std::string("an\0xy", 5)), nullptr, file(5, "")},
+    };
+    for (const Case& c : cases) {
+        store(c.before);
+        readconfiguration();
+        config.speed = 5;
+        if (c.typed != nullptr) {
+            std::memcpy(config.lastplayername, c.typed, std::strlen(c.typed) + 1);
+        }
+        writeconfiguration();
+        EXPECT_EQ(stored(), c.after) << c.what;
+    }
+}
+
+// Root reads any file, so the unreadable file is read by a plain user.
+TEST_F(EuscreenConfigTest, AFileThatCouldNotBeReadIsNotOverwritten) {
+    const Bytes secret = file(3, "SECRET");
+    store(secret);
+    fs::permissions("EUCHRE.CFG", fs::perms::none);
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t plain_user = 54321;
+        fs::permissions(directory, fs::perms::all);
+        if (geteuid() == 0 && (setgid(plain_user) != 0 || setuid(plain_user) != 0)) {
+            std::_Exit(2);
+        }
+        readconfiguration();
+        config.speed = 9;
+        writeconfiguration();
+        std::_Exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    fs::permissions("EUCHRE.CFG", fs::perms::owner_read);
+    EXPECT_EQ(stored(), secret);
 }
 
 class EuscreenSetupTest : public DevicesTest {};

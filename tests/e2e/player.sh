@@ -127,12 +127,14 @@ e2e_answer_suit() {
 }
 
 # A card is chosen by moving the arrow a number of steps; after a refusal the
-# next card along is tried.
+# next card along is tried. The arrow goes round the hand, so steps beyond
+# its size are left out: the keyboard holds fifteen keys typed ahead.
 E2E_CARD_STEP=0
 e2e_answer_card() {
-    local kind="$1" keys=()
+    local kind="$1" keys=() cards
     e2e_met "$kind"
-    local steps=$E2E_CARD_STEP
+    cards="$(e2e_hand_size)"
+    local steps=$((cards > 0 ? E2E_CARD_STEP % cards : E2E_CARD_STEP))
     while ((steps-- > 0)); do keys+=(Right); done
     e2e_answer "${keys[@]}" Enter
 }

@@ -30,28 +30,32 @@ TEST_F(KeyboardTest, ExtendedKeysReadAsZeroThenTheScanCodeAndShiftFollowsTheKeyR
     EXPECT_EQ(bios_shift_state(), 0);
 }
 
-TEST_F(KeyboardTest, AFullBufferDropsNewKeysWholeAndKeepsTheOrder) {
-    int typed = 0;
-    while (keyboard_pending() < 255) {
-        keyboard_type(static_cast<unsigned char>('a' + typed % 26));
-        ++typed;
+// Fifteen keys, as the PC keyboard held; an extended key is one key.
+TEST_F(KeyboardTest, FifteenKeysWaitAndLaterOnesAreDroppedWhole) {
+    for (int n = 0; n < 14; ++n) {
+        keyboard_type(static_cast<unsigned char>('a' + n));
     }
     keyboard_type_extended(scan_up);
-    EXPECT_EQ(keyboard_pending(), 255);
+    keyboard_type_extended(scan_down);
     keyboard_type('!');
-    keyboard_type('?');
-    EXPECT_EQ(keyboard_pending(), 256);
-    for (int i = 0; i < typed; ++i) {
-        ASSERT_EQ(dos_read_key(), 'a' + i % 26);
+    EXPECT_EQ(keyboard_pending(), 16);
+    for (int n = 0; n < 14; ++n) {
+        ASSERT_EQ(dos_read_key(), 'a' + n);
     }
-    EXPECT_EQ(dos_read_key(), '!');
+    EXPECT_EQ(dos_read_key(), 0);
+    EXPECT_EQ(dos_read_key(), scan_up);
     EXPECT_EQ(dos_input_status(), 0);
+    keyboard_type('?');
+    EXPECT_EQ(dos_read_key(), '?') << "room again once read";
 }
 
-TEST_F(KeyboardTest, EscapeGoesInFrontOfEverythingEvenWhenFull) {
-    while (keyboard_pending() < 256) {
+TEST_F(KeyboardTest, EscGoesInFrontOfEverythingEvenWhenFull) {
+    for (int n = 0; n < 20; ++n) {
         keyboard_type('k');
     }
+    keyboard_type(27);
+    EXPECT_EQ(dos_read_key(), 27);
+    EXPECT_EQ(dos_read_key(), 'k');
     keyboard_type_escape_first();
     EXPECT_EQ(dos_read_key(), 27);
     EXPECT_EQ(dos_read_key(), 'k');

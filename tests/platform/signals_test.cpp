@@ -67,6 +67,53 @@ TEST_F(SignalsTest, AResizeIsTakenOnce) {
         ::testing::ExitedWithCode(0), "");
 }
 
+// The write that raised them fails instead, and the writer handles that.
+TEST_F(SignalsTest, BrokenPipesAndFileSizeLimitsEndNothing) {
+    EXPECT_EXIT(
+        {
+            signal(SIGPIPE, SIG_DFL);
+            signal(SIGXFSZ, SIG_DFL);
+            signals_install();
+            raise(SIGPIPE);
+            raise(SIGXFSZ);
+            exit_with(!signals_termination_requested());
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(SignalsTest, SignalsAParentBlockedAreUnblocked) {
+    EXPECT_EXIT(
+        {
+            sigset_t blocked;
+            sigemptyset(&blocked);
+            for (int signal_number : {SIGTERM, SIGHUP, SIGWINCH, SIGCONT, SIGUSR1}) {
+                sigaddset(&blocked, signal_number);
+            }
+            sigprocmask(SIG_BLOCK, &blocked, nullptr);
+            signals_install();
+            sigset_t now;
+            sigprocmask(SIG_BLOCK, nullptr, &now);
+            bool none_blocked = true;
+            for (int signal_number : {SIGTERM, SIGHUP, SIGWINCH, SIGCONT, SIGUSR1}) {
+                none_blocked = none_blocked && sigismember(&now, signal_number) == 0;
+            }
+            exit_with(none_blocked);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(SignalsTest, AContinueIsTakenOnce) {
+    EXPECT_EXIT(
+        {
+            signals_install();
+            const bool none_yet = !signals_take_continue();
+            raise(SIGCONT);
+            const bool taken = signals_take_continue();
+            exit_with(none_yet && taken && !signals_take_continue() && wake_fd_readable());
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 // The crash handler writes the prepared reset to standard output, here a
 // file, and the process still dies of the signal.
 class CrashTest : public SignalsTest {
@@ -100,7 +147,9 @@ class CrashTest : public SignalsTest {
 };
 
 TEST_F(CrashTest, ACrashSignalWritesTheResetAndTakesItsDefaultAction) {
-    for (int signal_number : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+    for (int signal_number :
+         {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGSYS,
+          SIGTRAP, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSTKFLT, SIGRTMIN, SIGRTMAX}) {
         EXPECT_EXIT(
             {
                 send_output_to_file();

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
+#include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "cards/euchre.h"
 #include "devices/euabout.h"
@@ -14,6 +20,8 @@
 #include "platform/machine.h"
 #include "rules/eumain.h"
 #include "rules/program_fixture.h"
+#include "screen/eudialog.h"
+#include "support/game_player.h"
 
 namespace {
 
@@ -74,6 +82,47 @@ INSTANTIATE_TEST_SUITE_P(
                       SWITCHCASE{{"/nopass", "/NOPASS"}, {1, 1, 1, 0, 0}}),
     [](const ::testing::TestParamInfo<SWITCHCASE>& info) { return std::to_string(info.index); });
 
+// The program sets the locale from the environment before it reads the
+// switches; a Turkish capital I does not lower to i there. The locale is
+// built into a folder of the test's own when the machine lacks it.
+class TurkishLocaleTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("euchre-locale-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(folder);
+        if (std::setlocale(LC_ALL, "tr_TR.UTF-8") == nullptr) {
+            const std::string build = "localedef -i tr_TR -f UTF-8 " +
+                                      (folder / "tr_TR.UTF-8").string() + " >/dev/null 2>&1";
+            if (std::system(build.c_str()) == 0) {
+                setenv("LOCPATH", folder.c_str(), 1);
+            }
+        }
+        if (std::setlocale(LC_ALL, "tr_TR.UTF-8") == nullptr ||
+            std::tolower(static_cast<unsigned char>('I')) == 'i') {
+            GTEST_SKIP() << "no Turkish locale here, nor localedef to make one";
+        }
+    }
+    void TearDown() override {
+        std::setlocale(LC_ALL, "C");
+        unsetenv("LOCPATH");
+        std::filesystem::remove_all(folder);
+        reset_game_state();
+    }
+    std::filesystem::path folder;
+};
+
+TEST_F(TurkishLocaleTest, SwitchesFoldOnlyTheAsciiLetters) {
+    reset_game_state();
+    std::string arguments[] = {"euchre", "/NOSKIP", "/DEBUG"};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    applyswitches(static_cast<int>(argv.size()), argv.data());
+    EXPECT_EQ(currentflags(), (FLAGS{1, 1, 0, 1, 1}));
+}
+
 class EntryTest : public ProgramTest {
   protected:
     bool screenuntouched() const { return console_generation() == generationatstart; }
@@ -106,6 +155,29 @@ TEST_F(EntryTest, VersionIsOneLine) {
     EXPECT_FALSE(result.exited);
     EXPECT_EQ(result.status, 0);
     EXPECT_TRUE(screenuntouched());
+}
+
+// Output nobody received: a full device, or no standard output at all.
+TEST_F(EntryTest, HelpOrVersionThatCannotBeWrittenIsAFailure) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const char* option : {"--help", "--version"}) {
+        EXPECT_EXIT(
+            {
+                if (std::freopen("/dev/full", "w", stdout) == nullptr) {
+                    std::_Exit(3);
+                }
+                std::exit(run({"euchre", option}).status);
+            },
+            ::testing::ExitedWithCode(1), "euchre: cannot write to standard output")
+            << option;
+        EXPECT_EXIT(
+            {
+                ::close(STDOUT_FILENO);
+                std::exit(run({"euchre", option}).status);
+            },
+            ::testing::ExitedWithCode(1), "euchre: cannot write to standard output")
+            << option;
+    }
 }
 
 class BadSeedTest : public EntryTest,
@@ -177,6 +249,37 @@ TEST_F(EntryTest, EscapeDuringTheAboutScreenEndsThroughTheShutdown) {
     ASSERT_EQ(saved.size(), 12u);
     EXPECT_EQ(saved[0], 4);
     EXPECT_EQ(std::string(saved.data() + 1), "ROBIN");
+}
+
+// A flood of keys ahead of Esc, typed while the cards go round: the next
+// tick quits, and the question after the deal does not throw the Esc away.
+TEST_F(EntryTest, EscTypedDuringTheDealBehindAFloodOfKeysQuitsAtTheNextTick) {
+    writeconfig(7, "DEALER");
+    GamePlayer gameplayer(5, 1, false);
+    std::int64_t typedat = -1;
+    std::int64_t lastwait = 0;
+    headless_on_wait([&] {
+        lastwait = machine_clock_ns();
+        if (typedat >= 0) {
+            if (lastwait - typedat > 20'000'000'000) {
+                throw std::runtime_error("Esc was not acted on");
+            }
+            return;
+        }
+        if (dialog.dialogactive == 0 && player[3].totalcards > 0 && player[3].totalcards < 5) {
+            for (int n = 0; n < 250; ++n) {
+                keyboard_type(static_cast<unsigned char>('a' + n % 26));
+            }
+            keyboard_type(27);
+            typedat = lastwait;
+            return;
+        }
+        gameplayer.onwait();
+    });
+    RUNRESULT result = run({"euchre", "--seed", "8"});
+    ASSERT_GE(typedat, 0) << "the deal was never seen";
+    EXPECT_TRUE(result.exited);
+    EXPECT_LE(lastwait - typedat, tick_numerator_ns / tick_denominator + 1);
 }
 
 } // namespace

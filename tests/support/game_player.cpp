@@ -13,7 +13,6 @@
 
 namespace {
 
-
 // A dialog that keeps waiting this long after its answer was typed did not
 // take the answer.
 constexpr int patience = 2000;
@@ -36,6 +35,7 @@ GamePlayer::GamePlayer(unsigned seed, int games, bool usemouse)
     : random(seed), gamesleft(games), usemouse(usemouse) {}
 
 void GamePlayer::onwait() {
+    typeahead();
     Asking asking = whatasks();
     ASKER identity = whoasks(asking);
     if (!(identity == answered)) {
@@ -86,7 +86,20 @@ GamePlayer::ASKER GamePlayer::whoasks(Asking asking) const {
 }
 
 bool GamePlayer::keyswaiting() const {
-    return keyboard_pending() != 0 || keybufferindex != 0;
+    return !typing.empty() || keyboard_pending() != 0 || keybufferindex != 0;
+}
+
+// A player types no faster than the keyboard's type-ahead holds keys.
+void GamePlayer::typeahead() {
+    while (!typing.empty() && keyboard_pending() < roomfortyping) {
+        const int code = typing.front();
+        typing.pop_front();
+        if (code >= 256) {
+            keyboard_type_extended(static_cast<unsigned char>(code >> 8));
+        } else {
+            keyboard_type(static_cast<unsigned char>(code));
+        }
+    }
 }
 
 void GamePlayer::closeabout() {
@@ -230,11 +243,8 @@ void GamePlayer::clickrectangle(int n) {
 }
 
 void GamePlayer::typecode(int code) {
-    if (code >= 256) {
-        keyboard_type_extended(static_cast<unsigned char>(code >> 8));
-    } else {
-        keyboard_type(static_cast<unsigned char>(code));
-    }
+    typing.push_back(code);
+    typeahead();
 }
 
 bool GamePlayer::chance(int percent) {

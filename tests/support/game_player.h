@@ -5,6 +5,7 @@
 // discard and card play happens.
 #pragma once
 
+#include <deque>
 #include <random>
 #include <string>
 #include <vector>
@@ -55,6 +56,7 @@ class GamePlayer {
     Asking whatasks() const;
     ASKER whoasks(Asking asking) const;
     bool keyswaiting() const;
+    void typeahead();
 
     void closeabout();
     void entername();
@@ -74,4 +76,8 @@ class GamePlayer {
     bool usemouse;
     ASKER answered;
     int waitssinceanswer = 0;
+    // Keys chosen but not typed yet, and the bytes that may wait in the
+    // console at once (an extended key takes two).
+    std::deque<int> typing;
+    static constexpr int roomfortyping = 10;
 };

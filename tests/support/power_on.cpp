@@ -12,6 +12,7 @@
 void power_on_machine() {
     termination_signalled = 0;
     resize_signalled = 0;
+    continue_signalled = 0;
     machine_reset();
     keyboard_reset();
     mouse_reset();

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The way out when the world is unkind: a file size limit of 0 (the terminal
+# is restored first, the exit is clean, no temporary file stays); a terminal
+# with no alternate screen is left clear; an EUCHRE.CFG that is a FIFO is no
+# file at all.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/player.sh"
+e2e_init "$1"
+game="$E2E_BINARY"
+
+# The game, as started by a shell that limits the size of files it writes.
+{
+    echo '#!/usr/bin/env bash'
+    echo 'ulimit -f 0'
+    printf 'exec %q "$@"\n' "$game"
+} > "$E2E_DIR/limited"
+chmod +x "$E2E_DIR/limited"
+E2E_BINARY="$E2E_DIR/limited"
+e2e_start
+e2e_wait_for "<C>ONTINUE"
+e2e_type "+"
+e2e_expect_speed_marker 22
+e2e_keys Escape
+e2e_expect_status 0
+e2e_expect_terminal_restored
+leftovers="$(find "$E2E_WORK" -name 'EUCHRE.CFG*' -size 0)"
+[[ -z "$leftovers" ]] || e2e_fail "files left behind: $leftovers"
+E2E_BINARY="$game"
+
+for term in vt100; do
+    e2e_start --term "$term"
+    e2e_wait_for "<C>ONTINUE"
+    e2e_keys Escape
+    e2e_expect_status 0
+    e2e_poll "$E2E_TIMEOUT" "the pane did not finish" \
+        eval '[[ "$(e2e_pane_flag pane_title)" == e2e-finished ]]'
+    e2e_screen_has "ESC - QUIT" && e2e_fail "the table stays on the $term screen after the game"
+    e2e_screen_has "ONTINUE" && e2e_fail "the about box stays on the $term screen after the game"
+done
+
+rm -f "$E2E_WORK/EUCHRE.CFG"
+mkfifo "$E2E_WORK/EUCHRE.CFG"
+e2e_start
+e2e_wait_for "<C>ONTINUE"
+e2e_type "+"
+e2e_expect_speed_marker 22
+e2e_keys Escape
+e2e_expect_status 0
+e2e_expect_terminal_restored
+[[ -p "$E2E_WORK/EUCHRE.CFG" ]] || e2e_fail "the FIFO was replaced"
