@@ -303,7 +303,8 @@ void GameChecker::checkstoppedplay() {
     c.humanmade += hand.maker == human ? 1 : 0;
     c.humanalone += hand.humanalone;
     c.partneralone += hand.partneralone;
-    c.dealerstuck += stickdealer == 1 && hand.roundtwo && hand.maker == hand.dealer ? 1 : 0;
+    c.dealernamedunderstick +=
+        stickdealer == 1 && hand.roundtwo && hand.maker == hand.dealer ? 1 : 0;
     if (positions.empty()) {
         c.laydowns += 1;
         return;

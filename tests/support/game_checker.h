@@ -36,7 +36,8 @@ struct CHECKCOUNTS {
     int stoppedatonethree = 0;
     int stoppedeuchred = 0;
     int playedonfromthreenil = 0;
-    int dealerstuck = 0;
+    // Second-round hands made by the dealer with "/stick" on.
+    int dealernamedunderstick = 0;
 };
 
 struct HANDSNAPSHOT {
