@@ -73,6 +73,9 @@ extern signed char sortok;
 extern signed char skipok;
 extern signed char debug;
 extern signed char passbest;
+// 1 with "/stick": a dealer left with every other seat passed twice must
+// name trump, so no deal is thrown in.
+extern signed char stickdealer;
 extern signed char mouseok;
 extern signed char inbios;
 

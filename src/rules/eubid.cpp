@@ -138,16 +138,19 @@ void availablesuits(SUITCHOICE* choices) {
 }
 
 // Judges every suit still open and keeps the best judgement; on a tie the
-// earlier suit wins.
-int judgeothertrumps(signed char person, const SUITCHOICE* choices, signed char* suit) {
+// earlier suit wins. A stuck dealer who would pass names the suit whose hand
+// value is highest instead, the earlier suit again on a tie.
+int judgeothertrumps(signed char person, const SUITCHOICE* choices, bool stuck, signed char* suit) {
     int attempt[3];
+    std::int32_t handvalue[3];
     signed char cardarray[6];
     for (int x = 0; x < 3; ++x) {
         int numcards = copyhand(person, cardarray);
         setcardvalue(choices[x].suit);
         attempt[x] = evaluatehand(cardarray, numcards);
+        handvalue[x] = gethandvalue(cardarray);
     }
-    for (int want = goalone; want >= pass; --want) {
+    for (int want = goalone; want > pass; --want) {
         for (int x = 0; x < 3; ++x) {
             if (attempt[x] == want) {
                 *suit = choices[x].suit;
@@ -155,23 +158,35 @@ int judgeothertrumps(signed char person, const SUITCHOICE* choices, signed char*
             }
         }
     }
-    return pass;
+    if (!stuck) {
+        return pass;
+    }
+    int best = 0;
+    for (int x = 1; x < 3; ++x) {
+        if (handvalue[x] > handvalue[best]) {
+            best = x;
+        }
+    }
+    *suit = choices[best].suit;
+    return maketrump;
 }
 
-int askhumanwhethertoname() {
+// A stuck dealer is offered the same question without the pass button.
+int askhumanwhethertoname(bool stuck) {
     static char textbuffer[100];
     std::snprintf(textbuffer, sizeof textbuffer, " %s, It's Your turn", text(player[human].name));
     dialog.text_line_one = textbuffer;
     dialog.text_line_two = "Choose One";
-    dialog.numbuttons = 3;
-    dialog.buttontext[0] = "P<a>ss";
-    dialog.hotkey[0] = 'a';
-    dialog.buttontext[1] = "<M>ake Trump";
-    dialog.hotkey[1] = 'm';
-    dialog.buttontext[2] = "<G>o Alone";
-    dialog.hotkey[2] = 'g';
+    int first = stuck ? 1 : 0;
+    const char* const buttons[3] = {"P<a>ss", "<M>ake Trump", "<G>o Alone"};
+    const std::int16_t hotkeys[3] = {'a', 'm', 'g'};
+    dialog.numbuttons = static_cast<signed char>(3 - first);
+    for (int n = first; n < 3; ++n) {
+        dialog.buttontext[n - first] = buttons[n];
+        dialog.hotkey[n - first] = hotkeys[n];
+    }
     opendialogbox(0);
-    return dialog.currentbutton;
+    return dialog.currentbutton + first;
 }
 
 // The suit, or -1 when the human cancelled.
@@ -192,10 +207,10 @@ signed char askhumanwhichsuit(const SUITCHOICE* choices) {
     return dialog.currentbutton == 3 ? -1 : choices[dialog.currentbutton].suit;
 }
 
-int askhumanothertrump(const SUITCHOICE* choices, signed char* suit) {
+int askhumanothertrump(const SUITCHOICE* choices, bool stuck, signed char* suit) {
     int result;
     do {
-        result = askhumanwhethertoname();
+        result = askhumanwhethertoname(stuck);
         if (result != pass) {
             *suit = askhumanwhichsuit(choices);
             if (*suit == -1) {
@@ -257,8 +272,9 @@ void decideonothertrumps(signed char dealer) {
     for (int count = 0; count < 4; ++count) {
         person = nextseat(person);
         signed char suit = -1;
-        int result = person == human ? askhumanothertrump(choices, &suit)
-                                     : judgeothertrumps(person, choices, &suit);
+        bool stuck = stickdealer == 1 && person == dealer;
+        int result = person == human ? askhumanothertrump(choices, stuck, &suit)
+                                     : judgeothertrumps(person, choices, stuck, &suit);
         if (result == goalone) {
             nameothertrumpalone(person, suit);
             return;

@@ -30,6 +30,7 @@ signed char sortok = 1;
 signed char skipok = 1;
 signed char debug = 0;
 signed char passbest = 1;
+signed char stickdealer = 0;
 signed char mouseok = 1;
 signed char inbios = 0;
 
@@ -70,6 +71,9 @@ void startdevices() {
 
 void runprogram(int argc, char** argv, const LINUXOPTIONS& options) {
     random_seed(options.seeded ? options.seed : calendarseed());
+    if (options.points != 0) {
+        maxpoints = options.points;
+    }
     startdevices();
     displayaboutscreen();
     applyswitches(argc, argv);

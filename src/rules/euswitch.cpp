@@ -22,7 +22,7 @@ struct SWITCH {
 
 const SWITCH switches[] = {
     {"/nosound", &sound_ok, 0}, {"/nosort", &sortok, 0},   {"/noskip", &skipok, 0},
-    {"/debug", &debug, 1},      {"/nopass", &passbest, 0},
+    {"/debug", &debug, 1},      {"/nopass", &passbest, 0}, {"/stick", &stickdealer, 1},
 };
 
 // ASCII letters only: the locale is set by then, and some locales fold
@@ -41,7 +41,7 @@ bool sameignoringcase(const char* a, const char* b) {
 }
 
 const char usage[] =
-    "Usage: euchre [SWITCH]... [--seed N]\n"
+    "Usage: euchre [SWITCH]... [--seed N] [--points N]\n"
     "Euchre for one player and three computer players, in an 80 x 25 terminal.\n"
     "\n"
     "Switches (whole arguments, in any letter case):\n"
@@ -50,11 +50,13 @@ const char usage[] =
     "  /noskip    every hand is played to its fifth trick\n"
     "  /debug     the computer players' face-down cards show their rank and suit\n"
     "  /nopass    the partner of a lone player passes no card\n"
+    "  /stick     stick the dealer: when all pass twice, the dealer must name trump\n"
     "\n"
     "Options:\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n"
     "  --seed N   deal from the fixed seed N (0 to 4294967295)\n"
+    "  --points N play each game to N points (1 to 99; the classic game is 10)\n"
     "\n"
     "Keys:\n"
     "  Esc                      quit at once\n"
@@ -101,10 +103,40 @@ int badseed() {
     return 2;
 }
 
+// 1 to 99 in digits only; a score of the target plus 3 still fits a byte.
+bool readpoints(const char* digits, signed char* points) {
+    unsigned value = 0;
+    if (std::strlen(digits) > 2 || !readseed(digits, &value) || value < 1) {
+        return false;
+    }
+    *points = static_cast<signed char>(value);
+    return true;
+}
+
+int badpoints() {
+    std::fprintf(stderr, "euchre: --points needs a whole number from 1 to 99\n");
+    return 2;
+}
+
+// The text after --NAME= or, for --NAME alone, the next argument ("" when
+// there is none); nullptr when argv[n] is some other argument.
+const char* optionvalue(const char* name, int argc, char** argv, int* n) {
+    const char* argument = argv[*n];
+    std::size_t length = std::strlen(name);
+    if (std::strcmp(argument, name) == 0) {
+        return *n + 1 < argc ? argv[++*n] : "";
+    }
+    if (std::strncmp(argument, name, length) == 0 && argument[length] == '=') {
+        return argument + length + 1;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 int readlinuxoptions(int argc, char** argv, LINUXOPTIONS* options) {
     options->seeded = false;
+    options->points = 0;
     for (int n = 1; n < argc; ++n) {
         const char* argument = argv[n];
         if (std::strcmp(argument, "--help") == 0) {
@@ -126,6 +158,11 @@ int readlinuxoptions(int argc, char** argv, LINUXOPTIONS* options) {
                 return badseed();
             }
             options->seeded = true;
+            continue;
+        }
+        const char* points = optionvalue("--points", argc, argv, &n);
+        if (points != nullptr && !readpoints(points, &options->points)) {
+            return badpoints();
         }
     }
     return runthegame;

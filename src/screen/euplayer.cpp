@@ -81,6 +81,17 @@ bool namesequal(const char* a, const signed char* b) {
     return std::strcmp(a, text(b)) == 0;
 }
 
+// The trailing blank wipes the last digit when a score shrinks by one digit.
+// Scores of three digits (a target of 97 or more, a team one short making 4)
+// get a field of three: the new game's 0 then wipes all of 102.
+void drawpoints(int x, int y, signed char points) {
+    if (maxpoints + 3 < 100) {
+        print(x, y, " Points: %d ", points);
+    } else {
+        print(x, y, " Points: %-2d ", points);
+    }
+}
+
 } // namespace
 
 void resetplayerdata() {
@@ -141,10 +152,10 @@ void displayscore() {
     color_(config.forecolor, config.backcolor, -1);
     print(2, 3, "%s/%s", text(player[1].name), text(player[3].name));
     print(3, 4, " Tricks: %d ", score[1].tricks);
-    print(3, 5, " Points: %d ", score[1].points);
+    drawpoints(3, 5, score[1].points);
     print(65, 3, "%s/%s", text(player[0].name), text(player[2].name));
     print(66, 4, " Tricks: %d ", score[0].tricks);
-    print(66, 5, " Points: %d ", score[0].points);
+    drawpoints(66, 5, score[0].points);
 }
 
 void displayplayernames(signed char playernumber) {

@@ -90,6 +90,8 @@ e2e_answer_bid() {
     [[ -n "$E2E_PASSIVE" ]] && pick=7
     if [[ "$screen" == *"<M>ake Trump"* ]]; then
         e2e_met bid2
+        # A stuck dealer has no pass button.
+        [[ "$screen" == *"P<a>ss"* ]] || { e2e_met stuck; ((pick < 3)) || pick=0; }
         case "$pick" in
         0 | 1) e2e_answer m ;;
         2) e2e_met alone && e2e_answer g ;;

@@ -119,6 +119,47 @@ INSTANTIATE_TEST_SUITE_P(Points, NearlyWonTest,
                                            ALONECASE{false, 9, 0}, ALONECASE{true, 7, 1},
                                            ALONECASE{true, 8, 0}, ALONECASE{true, 9, 0}));
 
+struct TARGETCASE {
+    signed char target;
+    ALONECASE bid;
+};
+
+void PrintTo(const TARGETCASE& c, std::ostream* out) {
+    PrintTo(c.bid, out);
+    *out << " of " << int(c.target);
+}
+
+class TargetTest : public BiddingTest, public ::testing::WithParamInterface<TARGETCASE> {
+  protected:
+    void TearDown() override {
+        BiddingTest::TearDown();
+        maxpoints = 10;
+    }
+};
+
+// The same hand as above, worth going alone in either round, at other targets:
+// with 1 or 2 no computer seat ever goes alone.
+TEST_P(TargetTest, NoComputerSeatGoesAloneAtTheTargetLessTwo) {
+    const TARGETCASE& c = GetParam();
+    deal({junka, junkb, {"JH", "JD", "AH", "KH", "QH"}, junkc}, c.bid.roundtwo ? "10C" : "10H");
+    maxpoints = c.target;
+    score[0].points = c.bid.points;
+    if (c.bid.roundtwo) {
+        decideonothertrumps(1);
+    } else {
+        decideonturnedupcard(1);
+    }
+    EXPECT_EQ(gamedata.whomadetrump, 2);
+    EXPECT_EQ(gamedata.loaner, c.bid.loaner);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, TargetTest,
+    ::testing::Values(TARGETCASE{1, {false, 0, 0}}, TARGETCASE{2, {true, 0, 0}},
+                      TARGETCASE{3, {false, 0, 1}}, TARGETCASE{3, {true, 1, 0}},
+                      TARGETCASE{15, {true, 12, 1}}, TARGETCASE{15, {false, 13, 0}},
+                      TARGETCASE{99, {false, 96, 1}}, TARGETCASE{99, {true, 97, 0}}));
+
 struct HUMANORDERCASE {
     signed char dealer;
     const char* orderbutton;
@@ -202,6 +243,124 @@ TEST_F(BiddingTest, TheHumanMayGoAloneAtAnyScore) {
     // The partner's best under spades, the king of hearts, replaced the ten
     // of diamonds the human chose to drop.
     EXPECT_EQ(handof(3), (Cards{"10S", "QS", "KS", "QD", "KH"}));
+}
+
+// With ten of clubs turned down no seat but the dealer's would name a suit;
+// the dealer's judges every suit 0 and is best under spades, the last of
+// hearts, diamonds and spades: 10 9 8 1 0 against 7 5 4 3 0 and 6 5 4 3 1.
+const Hand weakdealer = {"9H", "10D", "QS", "KS", "AS"};
+const Hand weakothers[3] = {{"9C", "QC", "KC", "AC", "10H"},
+                            {"JC", "9S", "QH", "9D", "QD"},
+                            {"KH", "KD", "10S", "AD", "JS"}};
+
+struct STUCKCASE {
+    signed char dealer;
+    bool stick;
+};
+
+void PrintTo(const STUCKCASE& c, std::ostream* out) {
+    *out << "dealer " << int(c.dealer) << (c.stick ? " stuck" : "");
+}
+
+class StuckDealerTest : public BiddingTest, public ::testing::WithParamInterface<STUCKCASE> {
+  protected:
+    void TearDown() override {
+        BiddingTest::TearDown();
+        stickdealer = 0;
+    }
+
+    void dealtodealer(signed char dealer) {
+        std::vector<Hand> hands;
+        int other = 0;
+        for (signed char seat = 0; seat < 4; ++seat) {
+            hands.push_back(seat == dealer ? weakdealer : weakothers[other++]);
+        }
+        deal(hands, "10C");
+    }
+
+    // Both lines of a computer seat's balloon whenever one is up.
+    void watchballoons(signed char seat) {
+        static const int origins[3][2] = {{3, 17}, {29, 5}, {67, 17}};
+        watcher = [this, seat] {
+            int x = origins[seat][0] + 1;
+            int y = origins[seat][1] + 1;
+            balloons.push_back(trimmed(console_text(x, y, 11)) + "/" +
+                               trimmed(console_text(x, y + 1, 11)));
+        };
+    }
+
+    static std::string trimmed(const std::string& line) {
+        size_t first = line.find_first_not_of(' ');
+        size_t last = line.find_last_not_of(' ');
+        return first == std::string::npos ? "" : line.substr(first, last - first + 1);
+    }
+
+    std::vector<std::string> balloons;
+};
+
+TEST_P(StuckDealerTest, AStuckDealerNamesTheBestSuitAndElseTheDealIsThrownIn) {
+    const STUCKCASE& c = GetParam();
+    stickdealer = c.stick ? 1 : 0;
+    dealtodealer(c.dealer);
+    if (c.dealer == 3 && c.stick) {
+        keys({answer({'m'}), answer({'s'})});
+    } else {
+        keys({answer({'a'})});
+    }
+    if (c.dealer != 3) {
+        watchballoons(c.dealer);
+    }
+    decideonothertrumps(c.dealer);
+
+    ASSERT_FALSE(dialogs.empty());
+    if (c.dealer == 3 && c.stick) {
+        EXPECT_EQ(dialogs[0].lineone, " HUMAN, It's Your turn");
+        EXPECT_EQ(dialogs[0].buttons, (Cards{"<M>ake Trump", "<G>o Alone"}));
+    } else {
+        EXPECT_EQ(dialogs[0].buttons, (Cards{"P<a>ss", "<M>ake Trump", "<G>o Alone"}));
+    }
+    if (!c.stick) {
+        EXPECT_EQ(gamedata.trumpsuit, -1);
+        EXPECT_EQ(gamedata.whomadetrump, -1);
+        return;
+    }
+    EXPECT_EQ(gamedata.trumpsuit, 3);
+    EXPECT_EQ(gamedata.whomadetrump, c.dealer);
+    EXPECT_EQ(gamedata.whohascardturnedup, -1);
+    EXPECT_EQ(gamedata.loaner, 0);
+    EXPECT_EQ(card[cardnamed("JC")].suit, 3) << "the left bower joins the trumps";
+    EXPECT_EQ(card[cardnamed("AS")].value, 10);
+    expectfivecardseach();
+    if (c.dealer != 3) {
+        EXPECT_NE(std::find(balloons.begin(), balloons.end(), "Trumps Are/SPADES"), balloons.end());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dealers, StuckDealerTest,
+                         ::testing::Values(STUCKCASE{0, true}, STUCKCASE{1, true},
+                                           STUCKCASE{2, true}, STUCKCASE{3, true},
+                                           STUCKCASE{1, false}, STUCKCASE{3, false}));
+
+// No pass button, so its letter does nothing; cancelling the suit question
+// comes back to the two buttons.
+TEST_F(StuckDealerTest, TheStuckHumanCannotPassAndMayCancelBackToMakeOrGoAlone) {
+    stickdealer = 1;
+    dealtodealer(3);
+    keys({answer({'a', 'm'}), answer({'a'}), answer({'a', 'g'}), answer({'d'}), choosecard(0)});
+    decideonothertrumps(3);
+
+    ASSERT_EQ(dialogs.size(), 5u);
+    const Cards stuckbuttons = {"<M>ake Trump", "<G>o Alone"};
+    EXPECT_EQ(dialogs[0].buttons, stuckbuttons);
+    EXPECT_EQ(dialogs[1].buttons, (Cards{"<H>EARTS", "<D>IAMONDS", "<S>PADES", "C<A>NCEL"}));
+    EXPECT_EQ(dialogs[2].buttons, stuckbuttons);
+    EXPECT_EQ(dialogs[3].buttons, dialogs[1].buttons);
+    EXPECT_EQ(dialogs[4].lineone, " Your Partner Has Given You His/Her Best Card ");
+    EXPECT_EQ(gamedata.trumpsuit, 1);
+    EXPECT_EQ(gamedata.whomadetrump, 3);
+    EXPECT_EQ(gamedata.loaner, 1);
+    EXPECT_EQ(player[3].isalone, 1);
+    EXPECT_EQ(player[1].isingame, 0);
 }
 
 TEST_F(BiddingTest, AllPassingTwiceLeavesNoTrump) {

@@ -140,7 +140,7 @@ TEST_F(EntryTest, HelpNamesTheSwitchesKeysAndFilesAndEndsAtOnce) {
     EXPECT_FALSE(result.exited);
     EXPECT_EQ(result.status, 0);
     for (const char* part : {"Usage", "/nosound", "/nosort", "/noskip", "/debug", "/nopass",
-                             "--seed", "Esc", "F10", "EUCHRE.CFG"}) {
+                             "/stick", "--seed", "--points N", "Esc", "F10", "EUCHRE.CFG"}) {
         EXPECT_NE(out.find(part), std::string::npos) << part;
     }
     EXPECT_TRUE(screenuntouched());
@@ -204,6 +204,33 @@ INSTANTIATE_TEST_SUITE_P(Seeds, BadSeedTest,
                                            std::vector<std::string>{"--seed", "-1"},
                                            std::vector<std::string>{"--seed", ""},
                                            std::vector<std::string>{"--seed=12a"}));
+
+INSTANTIATE_TEST_SUITE_P(Points, BadSeedTest,
+                         ::testing::Values(std::vector<std::string>{"--points", "0"},
+                                           std::vector<std::string>{"--points", "100"},
+                                           std::vector<std::string>{"--points=-5"},
+                                           std::vector<std::string>{"--points=7x"},
+                                           std::vector<std::string>{"--points", ""},
+                                           std::vector<std::string>{"/stick", "--points"},
+                                           std::vector<std::string>{"--points", "99999999999"},
+                                           std::vector<std::string>{"--points=+9"}));
+
+TEST_F(SwitchTest, StickIsAWholeSwitchInAnyCase) {
+    struct STICKCASE {
+        const char* argument;
+        signed char stickdealer;
+    };
+    const STICKCASE cases[] = {{"/stick", 1},  {"/STICK", 1}, {"/Stick", 1},
+                               {"/sticky", 0}, {"stick", 0},  {"-stick", 0}};
+    for (const STICKCASE& c : cases) {
+        reset_game_state();
+        std::string argument = c.argument;
+        char* argv[] = {const_cast<char*>("euchre"), argument.data(), nullptr};
+        applyswitches(2, argv);
+        EXPECT_EQ(stickdealer, c.stickdealer) << c.argument;
+        EXPECT_EQ(currentflags(), defaults) << c.argument;
+    }
+}
 
 TEST_F(EntryTest, WithoutATerminalNothingIsDrawnAndTheStatusIsOne) {
     headless_stop();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,66 @@ TEST_F(WholeGameTest, SeededGamesKeepEveryRuleOfTheTable) {
     EXPECT_GT(played.playagainyes, 0);
     std::cout << "[ games    ] " << checked.games << " games, " << checked.hands << " hands, "
               << checked.deals << " deals, " << checked.laydowns << " laid down\n";
+}
+
+struct HOUSERUN {
+    CHECKCOUNTS checked;
+    PLAYERCOUNTS played;
+};
+
+class HouseRulesTest : public WholeGameTest {
+  protected:
+    // One game under the checker, played by the seeded player.
+    HOUSERUN playonegame(unsigned seed, std::vector<std::string> rules) {
+        restart();
+        writeconfig(checkingspeed, "");
+        GamePlayer gameplayer(seed, 1, true);
+        GameChecker checker;
+        headless_on_wait([&] {
+            checker.onwait();
+            gameplayer.onwait();
+        });
+        std::vector<std::string> arguments = {"euchre", "--seed", std::to_string(seed)};
+        arguments.insert(arguments.end(), rules.begin(), rules.end());
+        RUNRESULT result{};
+        try {
+            result = run(arguments);
+        } catch (const std::exception& fault) {
+            ADD_FAILURE() << "seed " << seed << ": " << fault.what();
+        }
+        EXPECT_TRUE(result.exited) << "seed " << seed;
+        EXPECT_EQ(result.status, 0) << "seed " << seed;
+        EXPECT_EQ(checker.counts.games, 1) << "seed " << seed;
+        return {checker.counts, gameplayer.counts};
+    }
+};
+
+TEST_F(HouseRulesTest, ATargetOfOneEndsTheGameWithItsFirstHand) {
+    const std::vector<std::vector<std::string>> spellings = {{"--points", "1"}, {"--points=1"}};
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        HOUSERUN run = playonegame(seed, spellings[seed % 2]);
+        EXPECT_EQ(maxpoints, 1);
+        EXPECT_EQ(run.checked.hands, 1) << "seed " << seed;
+        EXPECT_EQ(run.checked.lonehands, run.checked.humanalone) << "seed " << seed;
+    }
+}
+
+// The checker fails a deal thrown in with the dealer stuck, a computer seat
+// alone at the target less 2 and a game ending anywhere but at the target.
+TEST_F(HouseRulesTest, StuckDealersAndOtherTargetsKeepEveryRuleOfTheTable) {
+    HOUSERUN total;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        signed char target = static_cast<signed char>(seed == 40 ? 99 : 1 + seed * 7 % 30);
+        HOUSERUN run = playonegame(seed, {"/STICK", "--points", std::to_string(target)});
+        EXPECT_EQ(maxpoints, target);
+        EXPECT_EQ(stickdealer, 1);
+        EXPECT_GE(std::max(score[0].points, score[1].points), target) << "seed " << seed;
+        EXPECT_EQ(run.checked.thrownin, 0) << "seed " << seed;
+        total.checked.dealernamedunderstick += run.checked.dealernamedunderstick;
+        total.played.stuckquestions += run.played.stuckquestions;
+    }
+    EXPECT_GT(total.checked.dealernamedunderstick, 0);
+    EXPECT_GT(total.played.stuckquestions, 0);
 }
 
 class SeedTest : public WholeGameTest {

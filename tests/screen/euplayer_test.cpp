@@ -173,6 +173,49 @@ TEST_F(EuplayerTest, ScoreBoardShowsBothTeamsAndAShorterCountWipesTheLongerOne) 
     EXPECT_EQ(console_text(3, 5, 12), " Points: 9  ");
 }
 
+struct POINTSCASE {
+    signed char target;
+    signed char before;
+    signed char after;
+    const char* drawnbefore; // from the board's " Points: " on, 13 cells
+    const char* drawnafter;
+};
+
+// Both boards draw each score within the field of the highest score their
+// target allows; the cells beside a board's field keep what they held.
+TEST_F(EuplayerTest, PointsFieldsHoldEveryScoreUpToTheTargetPlusThree) {
+    const POINTSCASE cases[] = {
+        {10, 13, 0, " Points: 13 Z", " Points: 0  Z"},
+        {10, 9, 0, " Points: 9 ZZ", " Points: 0 ZZ"},
+        {96, 99, 0, " Points: 99 Z", " Points: 0  Z"},
+        {97, 100, 0, " Points: 100 ", " Points: 0   "},
+        {99, 102, 0, " Points: 102 ", " Points: 0   "},
+        {99, 102, 101, " Points: 102 ", " Points: 101 "},
+        {99, 7, 0, " Points: 7  Z", " Points: 0  Z"},
+    };
+    const int boards[2][2] = {{3, 5}, {66, 5}};
+    for (const POINTSCASE& c : cases) {
+        maxpoints = c.target;
+        for (const auto& board : boards) {
+            gotoxy(board[0] - 1, board[1]);
+            cputs("ZZZZZZZZZZZZZZZ");
+        }
+        score[0].points = score[1].points = c.before;
+        displayscore();
+        for (const auto& board : boards) {
+            EXPECT_EQ(console_text(board[0], board[1], 13), c.drawnbefore) << int(c.target);
+        }
+        score[0].points = score[1].points = c.after;
+        displayscore();
+        for (const auto& board : boards) {
+            EXPECT_EQ(console_text(board[0] - 1, board[1], 15),
+                      std::string("Z") + c.drawnafter + "Z")
+                << int(c.target) << " at column " << board[0];
+        }
+    }
+    maxpoints = 10;
+}
+
 TEST_F(EuplayerTest, NameTagsStandAtTheirSeatsBlackOnMagenta) {
     const int places[4][2] = {{3, 19}, {29, 7}, {67, 19}, {29, 23}};
     for (signed char seat = 0; seat < 4; ++seat) {

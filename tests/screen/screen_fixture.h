@@ -29,7 +29,12 @@ class ScreenTest : public DevicesTest {
     void SetUp() override {
         DevicesTest::SetUp();
         resetgamerecords();
-        headless_on_wait([this] { runkeystep(); });
+        headless_on_wait([this] {
+            if (watcher) {
+                watcher();
+            }
+            runkeystep();
+        });
     }
 
     void TearDown() override {
@@ -97,6 +102,10 @@ class ScreenTest : public DevicesTest {
     bool allkeysused() const { return keysteps.empty(); }
 
     static int attribute(int foreground, int background) { return background << 4 | foreground; }
+
+    // Called at every wait before the key script, to look at what a pause
+    // shows (a balloon, a card in the centre).
+    std::function<void()> watcher;
 
   private:
     void runkeystep() {

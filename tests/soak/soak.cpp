@@ -70,6 +70,19 @@ class TrickCounter {
     int last = 0;
 };
 
+// The house rules for a seed: every third run sticks the dealer, every
+// fourth plays to a target of its own, 1 to 99 in turn across the seeds.
+std::vector<std::string> argumentsfor(unsigned seed) {
+    std::vector<std::string> arguments = {"euchre", "--seed", std::to_string(seed)};
+    if (seed % 3 == 0) {
+        arguments.push_back("/stick");
+    }
+    if (seed % 4 == 0) {
+        arguments.push_back("--points=" + std::to_string(1 + seed / 4 % 99));
+    }
+    return arguments;
+}
+
 TALLY playone(unsigned seed) {
     headless_start();
     machine_set_exit_handler(throwexit);
@@ -87,11 +100,14 @@ TALLY playone(unsigned seed) {
         monkey.onwait(checker.counts.games);
     });
     TALLY tally;
-    std::string seedtext = std::to_string(seed);
-    char* argv[] = {const_cast<char*>("euchre"), const_cast<char*>("--seed"), seedtext.data(),
-                    nullptr};
+    std::vector<std::string> arguments = argumentsfor(seed);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
     try {
-        euchremain(3, argv);
+        euchremain(static_cast<int>(arguments.size()), argv.data());
         std::printf("seed %u: the program returned instead of ending\n", seed);
         tally.violations++;
     } catch (const PROGRAMEXIT& exit) {

@@ -90,6 +90,11 @@ void GameChecker::takesnapshot() {
     hand.maker = gamedata.whomadetrump;
     hand.loaner = gamedata.loaner;
     hand.roundtwo = gamedata.whohascardturnedup == -1;
+    // Card numbers run suit by suit, six to a suit: the suit as dealt, before
+    // a jack turned down could join the trumps as their left bower.
+    if (hand.roundtwo && gamedata.trumpsuit == cardturnedup / 6) {
+        fail("the suit turned down was named trump");
+    }
     hand.humanalone = player[human].isalone;
     hand.partneralone = player[1].isalone;
     if (trickstaken() > 0) {
@@ -194,6 +199,9 @@ void GameChecker::checkdealstart() {
         if (score[0].points >= maxpoints || score[1].points >= maxpoints) {
             fail("a deal after the game was won");
         }
+        if (stickdealer == 1 && dealsthishand > 0) {
+            fail("a deal thrown in with the dealer stuck");
+        }
         checknames();
         expecteddealer = (dealer + 1) % 4;
         counts.deals += 1;
@@ -202,6 +210,9 @@ void GameChecker::checkdealstart() {
         scored = false;
         positions.clear();
         hand = HANDSNAPSHOT{};
+        hand.dealer = dealer;
+        hand.points[0] = score[0].points;
+        hand.points[1] = score[1].points;
     }
     dealing = started;
 }
@@ -251,6 +262,7 @@ void GameChecker::checkpoints() {
     }
     takesnapshot();
     checkscoring(team, gained[team]);
+    checkbidding();
     checkstoppedplay();
     scored = true;
     dealsthishand = 0;
@@ -274,6 +286,16 @@ void GameChecker::checkscoring(int team, int gained) const {
     }
 }
 
+// The human may go alone at any score; the computer seats stop a point or
+// two short of the target.
+void GameChecker::checkbidding() const {
+    int team = hand.maker % 2;
+    if (hand.loaner == 1 && hand.maker != human && hand.points[team] >= maxpoints - 2) {
+        fail("seat " + std::to_string(hand.maker) + " went alone at " +
+             std::to_string(hand.points[team]) + " points of " + std::to_string(maxpoints));
+    }
+}
+
 void GameChecker::checkstoppedplay() {
     CHECKCOUNTS& c = counts;
     c.lonehands += hand.loaner;
@@ -281,6 +303,8 @@ void GameChecker::checkstoppedplay() {
     c.humanmade += hand.maker == human ? 1 : 0;
     c.humanalone += hand.humanalone;
     c.partneralone += hand.partneralone;
+    c.dealernamedunderstick +=
+        stickdealer == 1 && hand.roundtwo && hand.maker == hand.dealer ? 1 : 0;
     if (positions.empty()) {
         c.laydowns += 1;
         return;

@@ -2,8 +2,10 @@
 // wait, what must hold after every card, trick and hand: card numbers in
 // range, no card twice, the trick as the tail of the hand's history, trick
 // counts that match the tricks played, points by the scoring table, play
-// stopping exactly when the hand is settled, games ending at maxpoints and
-// the deal passing clockwise from seat 1. The first broken rule throws.
+// stopping exactly when the hand is settled, games ending at maxpoints, the
+// deal passing clockwise from seat 1, no computer seat alone at maxpoints
+// less 2, a suit named in the second round other than the one turned down,
+// and no deal thrown in with the dealer stuck. The first broken rule throws.
 #pragma once
 
 #include <stdexcept>
@@ -34,6 +36,8 @@ struct CHECKCOUNTS {
     int stoppedatonethree = 0;
     int stoppedeuchred = 0;
     int playedonfromthreenil = 0;
+    // Second-round hands made by the dealer with "/stick" on.
+    int dealernamedunderstick = 0;
 };
 
 struct HANDSNAPSHOT {
@@ -43,6 +47,9 @@ struct HANDSNAPSHOT {
     signed char humanalone = 0;
     signed char partneralone = 0;
     int tricks[2] = {0, 0};
+    int dealer = -1;
+    // The points before the hand, which its bidding went by.
+    int points[2] = {0, 0};
 };
 
 class GameChecker {
@@ -63,6 +70,7 @@ class GameChecker {
     void takesnapshot();
     void checkpoints();
     void checkscoring(int team, int gained) const;
+    void checkbidding() const;
     void checkstoppedplay();
     void checkgameover();
     [[noreturn]] void fail(const std::string& what) const;

@@ -165,6 +165,11 @@ void GamePlayer::answerquestion() {
         int* counters[3] = {&counts.roundtwopasses, &counts.roundtwomakes, &counts.roundtwoalone};
         ++*counters[choice];
         pressbutton(choice);
+    } else if (dialog.numbuttons == 2 && same(dialog.buttontext[0], "<M>ake Trump")) {
+        ++counts.stuckquestions;
+        int choice = choosebutton({80, 20});
+        ++*(choice == 0 ? &counts.roundtwomakes : &counts.roundtwoalone);
+        pressbutton(choice);
     } else if (dialog.numbuttons == 4 && same(dialog.buttontext[3], "C<A>NCEL")) {
         int choice = choosebutton({30, 30, 30, 10});
         if (choice == 3) {

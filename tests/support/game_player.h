@@ -21,6 +21,7 @@ struct PLAYERCOUNTS {
     int roundtwopasses = 0;
     int roundtwomakes = 0;
     int roundtwoalone = 0;
+    int stuckquestions = 0;
     int cancels = 0;
     int cardschosen = 0;
     int renegetries = 0;

@@ -30,6 +30,7 @@ void resetflags() {
     skipok = 1;
     debug = 0;
     passbest = 1;
+    stickdealer = 0;
     mouseok = 1;
     inbios = 0;
     indos = nullptr;
