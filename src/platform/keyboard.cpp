@@ -63,6 +63,23 @@ void keyboard_type_escape_first() {
     waiting.push_front({27, 0});
 }
 
+bool keyboard_keep_quit_and_boss_keys() {
+    std::deque<KeyEntry> kept;
+    for (std::size_t n = 0; n < waiting.size(); ++n) {
+        const KeyEntry entry = waiting[n];
+        if (entry.byte == 0) {
+            ++n; // the scan code of an extended key goes with it
+            continue;
+        }
+        const bool boss = entry.byte == ' ' && (entry.shift & (shift_alt | shift_ctrl)) != 0;
+        if (entry.byte == 27 || boss) {
+            kept.push_back(entry);
+        }
+    }
+    waiting.swap(kept);
+    return !waiting.empty();
+}
+
 int keyboard_pending() {
     return static_cast<int>(waiting.size());
 }
