@@ -6,5 +6,6 @@ constexpr const char* programversion = "1.0";
 
 // Six lines of at most 24 characters, for the title box above the name entry.
 extern const char* const titleboxlines[6];
-// Five lines for the about screen, printed from column 15.
-extern const char* const aboutlines[5];
+// The about screen's lines, printed from column 15, one a row from row 10.
+constexpr int aboutlinecount = 7;
+extern const char* const aboutlines[aboutlinecount];
