@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "cards/euchre.h"
+#include "explain/euexplain.h"
 #include "rules/eumain.h"
 #include "screen/eutitle.h"
 
@@ -21,7 +22,7 @@ struct SWITCH {
 
 const SWITCH switches[] = {
     {"/nosound", &sound_ok, 0}, {"/nosort", &sortok, 0},   {"/noskip", &skipok, 0},
-    {"/debug", &debug, 1},      {"/nopass", &passbest, 0},
+    {"/debug", &debug, 1},      {"/nopass", &passbest, 0}, {"/explain", &explain, 1},
 };
 
 bool sameignoringcase(const char* a, const char* b) {
