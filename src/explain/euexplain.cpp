@@ -144,7 +144,7 @@ void explaintrickwinner(signed char person) {
     const int x1 = balloonx[person];
     const int y1 = balloony[person];
     openballoon(x1, y1, x1 + 13, y1 + 2);
-    printcentred(x1, 14, y1 + 1, person == human ? "You take it" : "Mine");
+    printcentred(x1 + 1, 11, y1 + 1, person == human ? "You take it" : "Mine");
     lengthenpause(tablepause);
 }
 

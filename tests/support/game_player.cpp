@@ -13,7 +13,6 @@
 
 namespace {
 
-
 // A dialog that keeps waiting this long after its answer was typed did not
 // take the answer.
 constexpr int patience = 2000;
@@ -136,7 +135,7 @@ void GamePlayer::answerquestion() {
             ++counts.playagainno;
         }
         pressbutton(again ? 0 : 1);
-    } else if (same(one, " You must follow suit ")) {
+    } else if (same(one, " You must follow suit ") || contains(one, " You must follow suit: ")) {
         ++counts.refusals;
         pressbutton(0);
     } else if (same(two, "Score All Five Tricks")) {
