@@ -6,6 +6,7 @@
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/signals.h"
+#include "platform/speaker.h"
 
 namespace {
 
@@ -116,7 +117,16 @@ void pass_quit_and_boss_keys() {
     }
 }
 
+// A tone under way would sound on for as long as the hold lasts: it stops,
+// and takes up again where the game stood.
 void hold_while_hidden() {
+    if (!machine.running || !screen_hidden()) {
+        return;
+    }
+    const unsigned tone = speaker_frequency();
+    if (tone != 0) {
+        nosound();
+    }
     while (machine.running && screen_hidden()) {
         const std::int64_t from = machine.backend.now_ns();
         machine.backend.wait_until(from + tick_numerator_ns / tick_denominator);
@@ -124,6 +134,9 @@ void hold_while_hidden() {
         machine.held_ns += machine.backend.now_ns() - from;
         pass_quit_and_boss_keys();
         present();
+    }
+    if (tone != 0) {
+        sound(tone);
     }
 }
 

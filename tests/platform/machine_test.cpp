@@ -9,6 +9,7 @@
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/signals.h"
+#include "platform/speaker.h"
 #include "support/headless_fixture.h"
 
 namespace {
@@ -279,6 +280,24 @@ TEST_F(HiddenScreenTest, AHiddenScreenStopsTheClockAndLetsOnlyQuitAndBossKeysThr
     for (const HOOKREAD& read : hook_reads) {
         EXPECT_TRUE(read.hidden);
     }
+}
+
+TEST_F(HiddenScreenTest, ATonePausesWithTheGame) {
+    speaker_start_recorder();
+    hidden_from = 2;
+    hidden_until = 40;
+    sound(440);
+    delay(200);
+    nosound();
+    const std::vector<SpeakerStep> steps = speaker_recording();
+    speaker_stop();
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps[0].frequency, 440u);
+    EXPECT_EQ(steps[1].frequency, 0u);
+    EXPECT_EQ(steps[2].frequency, 440u);
+    EXPECT_EQ(steps[2].at_ns, steps[1].at_ns) << "the held time is left out of the clock";
+    EXPECT_EQ(steps[3].frequency, 0u);
+    EXPECT_EQ(steps[3].at_ns - steps[0].at_ns, 200 * ms);
 }
 
 } // namespace
