@@ -88,10 +88,13 @@ TALLY playone(unsigned seed) {
     });
     TALLY tally;
     std::string seedtext = std::to_string(seed);
+    // Every third run says what happened, so its balloons and boxes meet the
+    // monkey's keys and clicks too.
+    const bool explaining = seed % 3 == 0;
     char* argv[] = {const_cast<char*>("euchre"), const_cast<char*>("--seed"), seedtext.data(),
-                    nullptr};
+                    explaining ? const_cast<char*>("/explain") : nullptr, nullptr};
     try {
-        euchremain(3, argv);
+        euchremain(explaining ? 4 : 3, argv);
         std::printf("seed %u: the program returned instead of ending\n", seed);
         tally.violations++;
     } catch (const PROGRAMEXIT& exit) {
