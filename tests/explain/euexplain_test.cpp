@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "TOPPER/HUMAN euchred: LEFTY/RIGHTY +2"},
         HANDCASE{"euchred alone", 0, 0, 1, "LEFTY went alone: 1 trick",
                  "LEFTY/RIGHTY euchred: TOPPER/HUMAN +2"}),
-    [](const ::testing::TestParamInfo<HANDCASE>& info) { return std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<HANDCASE>& param) { return std::to_string(param.index); });
 
 TEST_F(ExplainTest, WithoutTheSwitchTheHandEndsInSilenceAndAtOnce) {
     explain = 0;
@@ -207,10 +207,7 @@ TEST_F(ExplainTest, TheFollowSuitRefusalNamesTheSuitAndTrump) {
         gamedata.cardpile.index = 0;
         givehand(0, {c.led});
         playcard(0, cardnamed(c.led));
-        player[3].totalcards = 0;
-        for (const char* code : c.hand) {
-            player[3].card[player[3].totalcards++] = cardnamed(code);
-        }
+        givehumanhand({cardnamed(c.hand[0]), cardnamed(c.hand[1])});
         dialogs.clear();
         keys({choosecard(0), answer({'c'}), choosecard(1)});
         gethumandiscard("Play", "a card", 1);
@@ -245,7 +242,8 @@ TEST_F(ExplainTest, ALoneHandShowsInTheTrumpPanelUntilTheNextDeal) {
 // off the table, and the labels follow it only with /explain.
 TEST_F(ExplainTest, DebugLabelsFollowAComputerDealersPickUp) {
     debug = 1;
-    for (signed char explaining : {0, 1}) {
+    for (const signed char explaining :
+         {static_cast<signed char>(0), static_cast<signed char>(1)}) {
         explain = explaining;
         maketrump(0);
         givehand(0, {"9C", "AS", "KD", "10H", "AD"});
