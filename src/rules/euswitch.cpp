@@ -37,7 +37,7 @@ bool sameignoringcase(const char* a, const char* b) {
 
 const char usage[] =
     "Usage: euchre [SWITCH]... [--seed N]\n"
-    "Euchre for one player and three computer players, in an 80 x 25 terminal.\n"
+    "Euchre for one player and three computer players, in an 80 x 25 or 80 x 24 terminal.\n"
     "\n"
     "Switches (whole arguments, in any letter case):\n"
     "  /nosound   no sound effects\n"

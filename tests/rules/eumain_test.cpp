@@ -91,7 +91,7 @@ TEST_F(EntryTest, HelpNamesTheSwitchesKeysAndFilesAndEndsAtOnce) {
     EXPECT_FALSE(result.exited);
     EXPECT_EQ(result.status, 0);
     for (const char* part : {"Usage", "/nosound", "/nosort", "/noskip", "/debug", "/nopass",
-                             "--seed", "Esc", "F10", "EUCHRE.CFG"}) {
+                             "/explain", "--seed", "Esc", "F1 ", "F10", "EUCHRE.CFG"}) {
         EXPECT_NE(out.find(part), std::string::npos) << part;
     }
     EXPECT_TRUE(screenuntouched());
