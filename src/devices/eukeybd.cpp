@@ -12,6 +12,7 @@
 #include "devices/eumouse.h"
 #include "devices/euscreen.h"
 #include "devices/euspeed.h"
+#include "help/euhelp.h"
 #include "platform/keyboard.h"
 #include "rules/eumain.h"
 
@@ -172,6 +173,10 @@ void checkhotkeys() {
         case f10key:
             clear_keyboard();
             displayaboutscreen();
+            break;
+        case f1key:
+            clear_keyboard();
+            displayhelpscreen();
             break;
         case altspacekey:
         case ctrlspacekey:

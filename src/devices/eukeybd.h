@@ -27,6 +27,7 @@ constexpr int esckey = 27;
 constexpr int spacekey = 32;
 constexpr int pluskey = 43;
 constexpr int minuskey = 45;
+constexpr int f1key = 0x3B00;
 constexpr int f10key = 0x4400;
 constexpr int leftkey = 0x4B00;
 constexpr int rightkey = 0x4D00;

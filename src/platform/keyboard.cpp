@@ -77,6 +77,20 @@ void keyboard_type_escape_first() {
     escape_waiting = true;
 }
 
+// Esc waits apart from the queue, so it is always kept. The scan code of an
+// extended key carries no shift, so it never passes for a boss key.
+bool keyboard_keep_quit_and_boss_keys() {
+    std::deque<KeyEntry> kept;
+    for (const KeyEntry& entry : waiting) {
+        if (entry.byte == ' ' && (entry.shift & (shift_alt | shift_ctrl)) != 0) {
+            kept.push_back(entry);
+        }
+    }
+    waiting.swap(kept);
+    keys_waiting = static_cast<int>(waiting.size());
+    return escape_waiting || !waiting.empty();
+}
+
 int keyboard_pending() {
     return static_cast<int>(waiting.size()) + (escape_waiting ? 1 : 0);
 }

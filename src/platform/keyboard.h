@@ -31,4 +31,8 @@ void keyboard_type_extended(unsigned char scan);
 // Esc, as typed: how a termination signal quits.
 void keyboard_type_escape_first();
 int keyboard_pending(); // bytes waiting
+// While the game is held (the terminal too small to show it) only the quit
+// key and the boss keys count; every other waiting key is dropped. True when
+// one of those is left.
+bool keyboard_keep_quit_and_boss_keys();
 void keyboard_reset();

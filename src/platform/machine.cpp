@@ -6,6 +6,7 @@
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/signals.h"
+#include "platform/speaker.h"
 
 namespace {
 
@@ -46,12 +47,15 @@ struct Machine {
     std::int64_t next_tick = 1;
     // A termination signal is turned into one Esc, once.
     bool termination_delivered = false;
+    // Time spent held behind a hidden screen, which the clock leaves out so
+    // that no pause runs down and no ticks pile up meanwhile.
+    std::int64_t held_ns = 0;
 };
 
 Machine machine;
 
 std::int64_t now() {
-    return machine.backend.now_ns();
+    return machine.backend.now_ns() - machine.held_ns;
 }
 
 std::int64_t tick_deadline(std::int64_t tick) {
@@ -124,12 +128,48 @@ void present() {
     }
 }
 
+bool screen_hidden() {
+    return machine.backend.screen_hidden != nullptr && machine.backend.screen_hidden();
+}
+
+// The hook is called out of turn, without the clock moving, so that Esc
+// quits and the boss keys work while everything else stands still.
+void pass_quit_and_boss_keys() {
+    if (keyboard_keep_quit_and_boss_keys()) {
+        call_timer_handler(false);
+    }
+}
+
+// A tone under way would sound on for as long as the hold lasts: it stops,
+// and takes up again where the game stood.
+void hold_while_hidden() {
+    if (!machine.running || !screen_hidden()) {
+        return;
+    }
+    const unsigned tone = speaker_frequency();
+    if (tone != 0) {
+        nosound();
+    }
+    while (machine.running && screen_hidden()) {
+        const std::int64_t from = machine.backend.now_ns();
+        machine.backend.wait_until(from + tick_numerator_ns / tick_denominator);
+        deliver_termination();
+        machine.held_ns += machine.backend.now_ns() - from;
+        pass_quit_and_boss_keys();
+        present();
+    }
+    if (tone != 0) {
+        sound(tone);
+    }
+}
+
 // A tick that ran has already taken the input in; calling the handler again
 // would move a second key of a burst at once.
 void wait_until(std::int64_t deadline) {
     present();
-    const bool input_arrived = machine.backend.wait_until(deadline);
+    const bool input_arrived = machine.backend.wait_until(deadline + machine.held_ns);
     deliver_termination();
+    hold_while_hidden();
     if (!run_due_ticks() && input_arrived && machine.running) {
         call_timer_handler(false);
     }

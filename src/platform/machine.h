@@ -50,6 +50,10 @@ struct MachineBackend {
     void (*poll_input)();
     // Show the console if it changed.
     void (*present)();
+    // True while the console cannot be shown (a terminal too small for it).
+    // The game is then held: the main flow does not go on, the clock stands
+    // still and only the quit and boss keys reach the timer hook.
+    bool (*screen_hidden)() = nullptr;
 };
 void machine_start(const MachineBackend& backend);
 bool machine_running();

@@ -9,6 +9,7 @@ enum class SpeakerBackend { none, device, recorder };
 SpeakerBackend backend = SpeakerBackend::none;
 std::vector<SpeakerStep> recording;
 unsigned recorded_frequency = 0;
+unsigned sounding = 0;
 
 void record(unsigned frequency) {
     if (frequency == recorded_frequency)
@@ -18,6 +19,7 @@ void record(unsigned frequency) {
 }
 
 void set_speaker(unsigned frequency) {
+    sounding = frequency;
     switch (backend) {
     case SpeakerBackend::device:
         speaker_device_play(frequency);
@@ -57,6 +59,11 @@ void speaker_stop() {
         speaker_device_close();
     backend = SpeakerBackend::none;
     recorded_frequency = 0;
+    sounding = 0;
+}
+
+unsigned speaker_frequency() {
+    return sounding;
 }
 
 const std::vector<SpeakerStep>& speaker_recording() {

@@ -8,6 +8,8 @@
 
 void sound(unsigned frequency);
 void nosound();
+// The tone sounding now; 0 when silent.
+unsigned speaker_frequency();
 
 // The default ALSA device, or the one named by EUCHRE_AUDIO_DEVICE. Without a
 // device the speaker stays silent and says nothing.

@@ -189,7 +189,8 @@ bool terminal_start() {
     terminal_output_start(utf8, mode);
     terminal_input_start();
     terminal.started = true;
-    machine_start({terminal_now_ns, terminal_wait_until, terminal_poll_input, terminal_present});
+    machine_start({terminal_now_ns, terminal_wait_until, terminal_poll_input, terminal_present,
+                   terminal_screen_hidden});
     mouse_set_present(mouse);
     return true;
 }

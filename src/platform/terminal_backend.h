@@ -14,6 +14,8 @@ void terminal_output_start(bool utf8, ColorMode mode);
 void terminal_present();
 // Where the console stands in the window as last drawn.
 ConsolePlacement terminal_placement();
+// The notice stands in for the console: the terminal is too small.
+bool terminal_screen_hidden();
 
 // After the process was stopped and continued: the program's terminal modes
 // again (terminal.cpp).

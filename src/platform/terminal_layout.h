@@ -7,7 +7,7 @@
 
 struct ConsolePlacement {
     bool fits; // false: the terminal is too small and shows the notice
-    int top;   // 0-based terminal row of console row 1
+    int top;   // 0-based terminal row of console row 1 (-1: row 1 is left out)
     int left;  // 0-based terminal column of console column 1
 };
 ConsolePlacement place_console(int height, int width);

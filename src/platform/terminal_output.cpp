@@ -86,6 +86,9 @@ void paint_surround() {
 void draw_console() {
     paint_surround();
     for (int row = 1; row <= screen_rows; ++row) {
+        if (output.placement.top + row - 1 < 0) {
+            continue;
+        }
         for (int column = 1; column <= screen_columns; ++column) {
             draw_cell(output.placement.top + row - 1, output.placement.left + column - 1,
                       console_cell(column, row));
@@ -112,7 +115,8 @@ void show_cursor(int visibility) {
 // Shape 1 is the solid block (very visible), 2 the normal underline.
 void place_cursor() {
     const int shape = console_cursor_shape();
-    if (!output.placement.fits || shape == _NOCURSOR) {
+    const bool row_shown = output.placement.top + wherey() - 1 >= 0;
+    if (!output.placement.fits || shape == _NOCURSOR || !row_shown) {
         show_cursor(0);
         return;
     }
@@ -165,4 +169,8 @@ void terminal_present() {
 
 ConsolePlacement terminal_placement() {
     return output.placement;
+}
+
+bool terminal_screen_hidden() {
+    return !output.placement.fits;
 }

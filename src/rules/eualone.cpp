@@ -6,6 +6,7 @@
 #include "cards/euchre.h"
 #include "devices/eumusic.h"
 #include "devices/euspeed.h"
+#include "explain/euexplain.h"
 #include "rules/eugmplay.h"
 #include "screen/eudialog.h"
 #include "screen/euplayer.h"
@@ -40,6 +41,7 @@ void humanpassesbest(signed char person) {
         gethumandiscard(" Your Partner Needs Your Best Card ", " Please Select One Card ", 0);
     addcard(person, given);
     discardlowest(person);
+    explainhandchange(person);
 }
 
 void humantakesbest(signed char partner) {
@@ -95,6 +97,7 @@ void getpartnersbest(signed char partner, signed char person) {
     } else {
         addcard(person, bestcardof(partner));
         discardlowest(person);
+        explainhandchange(person);
     }
     printfacedowncard(28, 10, 1, -1);
     wait(500);

@@ -5,6 +5,7 @@
 #include "cards/eucard.h"
 #include "cards/euchre.h"
 #include "devices/euspeed.h"
+#include "explain/euexplain.h"
 #include "logic/eulogic.h"
 #include "rules/eugmplay.h"
 #include "screen/eumess.h"
@@ -37,6 +38,9 @@ void dealandbid(signed char* dealer) {
             wait(300);
             decideonothertrumps(*dealer);
         }
+        if (gamedata.trumpsuit == -1) {
+            explainthrowin();
+        }
     } while (gamedata.trumpsuit == -1);
 }
 
@@ -67,7 +71,9 @@ void playtricks(signed char dealer) {
         leadoff(lead);
         playofflead(lead);
         lead = whotooktrick();
+        explaintrickwinner(lead);
         wait(500);
+        explaintrickdone();
         removecards(4);
         if (skipok == 1 && handsettled(otherteam)) {
             return;
@@ -107,7 +113,9 @@ void letthegamebegin() {
         if (laydownhand() == 0) {
             playtricks(dealer);
         }
+        const SCOREINFO before[2] = {score[0], score[1]};
         whogetspoints();
+        explainhand(before);
         score[0].tricks = 0;
         score[1].tricks = 0;
         displayscore();

@@ -8,6 +8,7 @@
 #include "cards/euchre.h"
 #include "devices/eumusic.h"
 #include "devices/euspeed.h"
+#include "explain/euexplain.h"
 #include "screen/eudialog.h"
 #include "screen/euplayer.h"
 
@@ -31,19 +32,6 @@ void takeoutofhand(signed char person, signed char cardnum) {
         }
     }
     seat.totalcards = static_cast<signed char>(seat.totalcards - 1);
-}
-
-void redrawcomputerhand(signed char person) {
-    removecards(person);
-    for (int i = 0; i < player[person].totalcards; ++i) {
-        signed char cardnum = player[person].card[i];
-        if (person == 1) {
-            printfacedowncard(27 + 4 * i, 2, 1, cardnum);
-        } else {
-            printfacedowncard(person == 0 ? 1 : 66, 15 - 2 * i, 0, cardnum);
-        }
-    }
-    displayplayernames(person);
 }
 
 void askhumandiscard() {
@@ -74,6 +62,19 @@ bool teamalone(int team) {
 
 } // namespace
 
+void redrawcomputerhand(signed char person) {
+    removecards(person);
+    for (int i = 0; i < player[person].totalcards; ++i) {
+        signed char cardnum = player[person].card[i];
+        if (person == 1) {
+            printfacedowncard(27 + 4 * i, 2, 1, cardnum);
+        } else {
+            printfacedowncard(person == 0 ? 1 : 66, 15 - 2 * i, 0, cardnum);
+        }
+    }
+    displayplayernames(person);
+}
+
 void pickcardup(signed char dealer) {
     addcard(dealer, cardturnedup);
     removecards(4);
@@ -87,6 +88,7 @@ void pickcardup(signed char dealer) {
     } else {
         sortcardsdecending(player[dealer].card, player[dealer].totalcards);
         player[dealer].totalcards = static_cast<signed char>(player[dealer].totalcards - 1);
+        explainhandchange(dealer);
     }
     printfacedowncard(28, 10, 1, -1);
     wait(500);

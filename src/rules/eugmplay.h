@@ -6,6 +6,8 @@
 
 void pickcardup(signed char dealer);
 void playcard(signed char person, signed char cardnum);
+// The face-down cards of a computer seat as its hand now stands.
+void redrawcomputerhand(signed char person);
 void gethighcard(signed char* highcard, signed char* person);
 signed char whotooktrick();
 void whogetspoints();

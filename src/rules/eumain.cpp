@@ -12,6 +12,7 @@
 #include "devices/eumouse.h"
 #include "devices/euscreen.h"
 #include "devices/euspeed.h"
+#include "explain/euexplain.h"
 #include "platform/console.h"
 #include "platform/exit.h"
 #include "platform/machine.h"
@@ -126,7 +127,8 @@ signed char playagain() {
     static char textbuffer[34];
     delay(500);
     std::snprintf(textbuffer, sizeof textbuffer, "%s, Your Game Is Over ", text(player[3].name));
-    dialog.text_line_one = textbuffer;
+    const char* explained = gameoverexplained();
+    dialog.text_line_one = explained != nullptr ? explained : textbuffer;
     dialog.text_line_two = " Would You Like To Play Again? ";
     dialog.numbuttons = 2;
     dialog.buttontext[0] = " <Y>ES ";

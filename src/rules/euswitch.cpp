@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "cards/euchre.h"
+#include "explain/euexplain.h"
 #include "rules/eumain.h"
 #include "screen/eutitle.h"
 
@@ -23,6 +24,7 @@ struct SWITCH {
 const SWITCH switches[] = {
     {"/nosound", &sound_ok, 0}, {"/nosort", &sortok, 0},   {"/noskip", &skipok, 0},
     {"/debug", &debug, 1},      {"/nopass", &passbest, 0}, {"/stick", &stickdealer, 1},
+    {"/explain", &explain, 1},
 };
 
 // ASCII letters only: the locale is set by then, and some locales fold
@@ -42,7 +44,7 @@ bool sameignoringcase(const char* a, const char* b) {
 
 const char usage[] =
     "Usage: euchre [SWITCH]... [--seed N] [--points N]\n"
-    "Euchre for one player and three computer players, in an 80 x 25 terminal.\n"
+    "Euchre for one player and three computer players, in an 80 x 25 or 80 x 24 terminal.\n"
     "\n"
     "Switches (whole arguments, in any letter case):\n"
     "  /nosound   no sound effects\n"
@@ -51,6 +53,7 @@ const char usage[] =
     "  /debug     the computer players' face-down cards show their rank and suit\n"
     "  /nopass    the partner of a lone player passes no card\n"
     "  /stick     stick the dealer: when all pass twice, the dealer must name trump\n"
+    "  /explain   the table says what just happened (for newcomers)\n"
     "\n"
     "Options:\n"
     "  --help     show this help and exit\n"
@@ -60,6 +63,7 @@ const char usage[] =
     "\n"
     "Keys:\n"
     "  Esc                      quit at once\n"
+    "  F1                       help: the rules, the table and every key\n"
     "  F10                      the about screen\n"
     "  Alt+Space, Ctrl+Space    the boss screen, and back\n"
     "  + and -                  game speed, faster and slower\n"

@@ -4,6 +4,7 @@
 #include "cards/eucard.h"
 #include "cards/euchre.h"
 #include "devices/eumusic.h"
+#include "explain/euexplain.h"
 #include "screen/eudialog.h"
 #include "screen/euplayer.h"
 
@@ -42,7 +43,8 @@ bool reneges(signed char chosen) {
 
 void refuserenege() {
     soundeffect(1);
-    dialog.text_line_one = " You must follow suit ";
+    const char* explained = followsuitexplained();
+    dialog.text_line_one = explained != nullptr ? explained : " You must follow suit ";
     dialog.text_line_two = "";
     dialog.numbuttons = 1;
     dialog.buttontext[0] = "<C>ONTINUE";

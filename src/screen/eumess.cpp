@@ -4,6 +4,7 @@
 
 #include "cards/euchre.h"
 #include "devices/euspeed.h"
+#include "explain/euexplain.h"
 #include "platform/console.h"
 #include "screen/eumlib.h"
 #include "screen/eutext.h"
@@ -101,6 +102,7 @@ void displaytrumpsuit(signed char suit, const char* personname) {
         print(69, 22, "%s", "            ");
         print(69, 23, "%s", tenblanks);
         print(69, 24, "%s", "         ");
+        explainalone(suit);
         return;
     }
     int length = static_cast<int>(std::strlen(personname));
@@ -109,4 +111,5 @@ void displaytrumpsuit(signed char suit, const char* personname) {
     if (suit >= 0 && suit <= 3) {
         print(69, 24, "%s", suitnames[suit]);
     }
+    explainalone(suit);
 }

@@ -11,7 +11,7 @@ const char* const titleboxlines[6] = {
 };
 // clang-format on
 
-const char* const aboutlines[7] = {
+const char* const aboutlines[aboutlinecount] = {
     "E U C H R E   Version 1.0",
     "A game of Euchre for one player and three computer seats.",
     "Tab and the arrows choose, Enter or Space confirms.",
@@ -19,4 +19,6 @@ const char* const aboutlines[7] = {
     "Alt+Space or Ctrl+Space hides the table until you return.",
     "House rules: /stick, the dealer must name trump if all pass;",
     "--points N, a game to N points (1 to 99) in place of 10.",
+    "F1 shows the help: the rules, the table and every key.",
+    "Start with /explain and the table says what just happened.",
 };

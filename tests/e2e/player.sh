@@ -10,11 +10,16 @@
 # E2E_MET holds one word per kind of question answered (bid1, bid2, hearts,
 # diamonds, clubs, spades, cancel, alone, order, pickup, card, discard,
 # refusal, bestcard, givenbest, unbeatable), so a test can ask which were met.
-# With E2E_PASSIVE set the player passes every bid.
+# With E2E_PASSIVE set the player passes every bid. With E2E_MOUSE set it
+# clicks its cards, the pass button and the refusal's button instead of
+# typing. E2E_SHIFT is how many rows of the table the pane leaves out at the
+# top (1 in an 80 x 24 pane).
 
 E2E_MET=" "
 E2E_CHOICE="${E2E_CHOICE:-0}"
 E2E_PASSIVE=""
+E2E_MOUSE=""
+E2E_SHIFT=0
 
 e2e_write_config() {
     local speed="$1" name="$2"
@@ -50,7 +55,7 @@ e2e_play_unbeatable_game() {
 # How many cards the human holds: the corners along row 18 of the hand.
 e2e_hand_size() {
     local line
-    line="$(e2e_row 18)"
+    line="$(e2e_row $((18 - E2E_SHIFT)))"
     line="${line:26:34}"
     line="${line//[^┌l]/}"
     echo "${#line}"
@@ -83,6 +88,29 @@ e2e_answer() {
     done
 }
 
+# Clicks and waits for the screen to change, as e2e_answer does for keys.
+e2e_answer_click() {
+    local before
+    before="$(e2e_screen)"
+    e2e_click "$1" "$2"
+    local deadline=$(($(e2e_now_ms) + 3000))
+    while [[ "$(e2e_screen)" == "$before" ]] && (($(e2e_now_ms) < deadline)); do
+        sleep 0.01
+    done
+}
+
+# A button of the open question, by its caption: clicked with E2E_MOUSE, else
+# its hot letter typed.
+e2e_answer_button() {
+    local caption="$1" letter="$2" row=$((24 - E2E_SHIFT)) column
+    column="$(e2e_column_of "$caption" "$row")"
+    if [[ -n "$E2E_MOUSE" && -n "$column" ]]; then
+        e2e_answer_click $((column + 1)) "$row"
+    else
+        e2e_answer "$letter"
+    fi
+}
+
 e2e_answer_bid() {
     local screen="$1" pick
     e2e_next_choice 8
@@ -95,7 +123,7 @@ e2e_answer_bid() {
         case "$pick" in
         0 | 1) e2e_answer m ;;
         2) e2e_met alone && e2e_answer g ;;
-        *) e2e_answer a ;;
+        *) e2e_answer_button "P<a>ss" a ;;
         esac
     else
         e2e_met bid1
@@ -103,7 +131,7 @@ e2e_answer_bid() {
         0) if [[ "$screen" == *"P<i>ck It Up"* ]]; then e2e_met pickup; else e2e_met order; fi
            e2e_answer Tab Enter ;;
         1) e2e_met alone && e2e_answer g ;;
-        *) e2e_answer a ;;
+        *) e2e_answer_button "P<a>ss" a ;;
         esac
     fi
 }
@@ -137,6 +165,11 @@ e2e_answer_card() {
     e2e_met "$kind"
     cards="$(e2e_hand_size)"
     local steps=$((cards > 0 ? E2E_CARD_STEP % cards : E2E_CARD_STEP))
+    if [[ -n "$E2E_MOUSE" ]]; then
+        ((cards > 0)) || cards=1
+        e2e_answer_click $((29 + 4 * (steps % cards))) $((19 - E2E_SHIFT))
+        return
+    fi
     while ((steps-- > 0)); do keys+=(Right); done
     e2e_answer "${keys[@]}" Enter
 }
@@ -154,7 +187,7 @@ e2e_play_until() {
         *"You must follow suit"*)
             e2e_met refusal
             E2E_CARD_STEP=$((E2E_CARD_STEP + 1))
-            e2e_answer c
+            e2e_answer_button "<C>ONTINUE" c
             ;;
         *"Make Which Suit Trump?"*) e2e_answer_suit "$screen" ;;
         *"It's Your turn"*"Choose One"*) e2e_answer_bid "$screen" ;;

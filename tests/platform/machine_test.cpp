@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/exit.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/signals.h"
+#include "platform/speaker.h"
 #include "support/headless_fixture.h"
 
 namespace {
@@ -208,6 +210,112 @@ TEST_F(LateClockTest, AStalledMachineResynchronisesInsteadOfBursting) {
     delay(1'000);
     EXPECT_EQ(bios_tick_count() - before,
               2 + ticks_due_at(machine_clock_ns()) - ticks_due_at(machine_clock_ns() - 1'000 * ms));
+}
+
+// A virtual clock whose screen is hidden for the waits a test chooses, with a
+// timer hook that reads every key it is handed and notes whether the screen
+// was hidden when it read it.
+std::int64_t hiding_clock_ns = 0;
+int waits_seen = 0;
+int hidden_from = -1;
+int hidden_until = -1;
+std::function<void(int)> at_wait;
+struct HOOKREAD {
+    int byte;
+    int shift;
+    bool hidden;
+};
+std::vector<HOOKREAD> hook_reads;
+
+bool hiding_screen() {
+    return waits_seen >= hidden_from && waits_seen < hidden_until;
+}
+
+class HiddenScreenTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        machine_reset();
+        keyboard_reset();
+        hiding_clock_ns = 0;
+        waits_seen = 0;
+        hidden_from = hidden_until = -1;
+        at_wait = nullptr;
+        hook_reads.clear();
+        machine_start({[] { return hiding_clock_ns; },
+                       [](std::int64_t deadline) {
+                           hiding_clock_ns = std::max(hiding_clock_ns, deadline);
+                           if (at_wait) {
+                               at_wait(waits_seen);
+                           }
+                           ++waits_seen;
+                           return false;
+                       },
+                       nullptr, nullptr, hiding_screen});
+        clock = getvect(timer_vector);
+        setvect(timer_vector, [] {
+            clock();
+            while (int byte = dos_read_key()) {
+                hook_reads.push_back({byte, bios_shift_state(), hiding_screen()});
+            }
+        });
+    }
+    void TearDown() override {
+        machine_reset();
+        keyboard_reset();
+        at_wait = nullptr;
+    }
+    static inline interrupt_handler clock = nullptr;
+};
+
+TEST_F(HiddenScreenTest, AHiddenScreenStopsTheClockAndLetsOnlyQuitAndBossKeysThrough) {
+    hidden_from = 3;
+    hidden_until = 103;
+    at_wait = [](int wait) {
+        if (wait == 10) {
+            keyboard_type('y');
+            keyboard_type_extended(scan_f1);
+            keyboard_type(' ', shift_ctrl);
+            keyboard_type(' ');
+        }
+        if (wait == 20) {
+            keyboard_type(' ', shift_alt);
+            keyboard_type('n');
+            keyboard_type(27);
+        }
+    };
+    delay(1'000);
+    EXPECT_EQ(machine_clock_ns(), 1'000 * ms);
+    EXPECT_EQ(hiding_clock_ns, 1'000 * ms + 100 * (tick_numerator_ns / tick_denominator));
+    EXPECT_EQ(bios_tick_count(), ticks_due_at(1'000 * ms))
+        << "the out-of-turn calls of the hook leave the tick count alone";
+    // Esc goes ahead of the Alt+Space typed before it.
+    ASSERT_EQ(hook_reads.size(), 3u);
+    EXPECT_EQ(hook_reads[0].byte, ' ');
+    EXPECT_EQ(hook_reads[0].shift, shift_ctrl);
+    EXPECT_EQ(hook_reads[1].byte, 27);
+    EXPECT_EQ(hook_reads[2].byte, ' ');
+    EXPECT_EQ(hook_reads[2].shift, shift_alt);
+    for (const HOOKREAD& read : hook_reads) {
+        EXPECT_TRUE(read.hidden);
+    }
+}
+
+TEST_F(HiddenScreenTest, ATonePausesWithTheGame) {
+    speaker_start_recorder();
+    hidden_from = 2;
+    hidden_until = 40;
+    sound(440);
+    delay(200);
+    nosound();
+    const std::vector<SpeakerStep> steps = speaker_recording();
+    speaker_stop();
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps[0].frequency, 440u);
+    EXPECT_EQ(steps[1].frequency, 0u);
+    EXPECT_EQ(steps[2].frequency, 440u);
+    EXPECT_EQ(steps[2].at_ns, steps[1].at_ns) << "the held time is left out of the clock";
+    EXPECT_EQ(steps[3].frequency, 0u);
+    EXPECT_EQ(steps[3].at_ns - steps[0].at_ns, 200 * ms);
 }
 
 } // namespace

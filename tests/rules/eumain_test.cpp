@@ -139,8 +139,9 @@ TEST_F(EntryTest, HelpNamesTheSwitchesKeysAndFilesAndEndsAtOnce) {
     std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_FALSE(result.exited);
     EXPECT_EQ(result.status, 0);
-    for (const char* part : {"Usage", "/nosound", "/nosort", "/noskip", "/debug", "/nopass",
-                             "/stick", "--seed", "--points N", "Esc", "F10", "EUCHRE.CFG"}) {
+    for (const char* part :
+         {"Usage", "/nosound", "/nosort", "/noskip", "/debug", "/nopass", "/stick", "/explain",
+          "--seed", "--points N", "Esc", "F1 ", "F10", "EUCHRE.CFG"}) {
         EXPECT_NE(out.find(part), std::string::npos) << part;
     }
     EXPECT_TRUE(screenuntouched());

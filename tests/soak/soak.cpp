@@ -70,12 +70,17 @@ class TrickCounter {
     int last = 0;
 };
 
-// The house rules for a seed: every third run sticks the dealer, every
-// fourth plays to a target of its own, 1 to 99 in turn across the seeds.
+// The switches for a seed: every third run sticks the dealer, every fourth
+// plays to a target of its own, 1 to 99 in turn across the seeds, and every
+// third (another third) says what happened, so that its balloons and boxes
+// meet the monkey's keys and clicks too.
 std::vector<std::string> argumentsfor(unsigned seed) {
     std::vector<std::string> arguments = {"euchre", "--seed", std::to_string(seed)};
     if (seed % 3 == 0) {
         arguments.push_back("/stick");
+    }
+    if (seed % 3 == 1) {
+        arguments.push_back("/explain");
     }
     if (seed % 4 == 0) {
         arguments.push_back("--points=" + std::to_string(1 + seed / 4 % 99));

@@ -149,7 +149,7 @@ void GamePlayer::answerquestion() {
             ++counts.playagainno;
         }
         pressbutton(again ? 0 : 1);
-    } else if (same(one, " You must follow suit ")) {
+    } else if (same(one, " You must follow suit ") || contains(one, " You must follow suit: ")) {
         ++counts.refusals;
         pressbutton(0);
     } else if (same(two, "Score All Five Tricks")) {

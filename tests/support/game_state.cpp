@@ -7,6 +7,8 @@
 #include "devices/euabout.h"
 #include "devices/eukeybd.h"
 #include "devices/eumouse.h"
+#include "explain/euexplain.h"
+#include "help/euhelp.h"
 #include "rules/eumain.h"
 #include "screen/eudialog.h"
 #include "screen/eumess.h"
@@ -29,6 +31,7 @@ void resetflags() {
     sortok = 1;
     skipok = 1;
     debug = 0;
+    explain = 0;
     passbest = 1;
     stickdealer = 0;
     mouseok = 1;
@@ -48,6 +51,7 @@ void resetdevices() {
     interruptactive = 0;
     mouseinstalled = 0;
     functionactive = 0;
+    helpactive = 0;
 }
 
 void resetscreen() {

@@ -1,0 +1,31 @@
+// /explain: the table says what just happened, for a player new to the game.
+// Every call here does nothing unless explain is 1, so the classic table is
+// untouched without the switch.
+#pragma once
+
+#include "cards/euchre.h"
+
+// 1 with /explain.
+extern signed char explain;
+
+// When a trick is complete: the card that took it is marked and its player
+// says so in a balloon, up for at least half a second at any speed. The
+// trick's own pause follows; then explaintrickdone takes the balloon away.
+void explaintrickwinner(signed char person);
+void explaintrickdone();
+// After the points of a hand are credited: who made trump, the tricks and
+// the points, in the middle of the table for one pause. before holds the
+// score as it stood before the hand was scored.
+void explainhand(const SCOREINFO before[2]);
+// A deal that all four passed, before it is dealt again.
+void explainthrowin();
+// The trump panel's "Alone" line under the maker, or its blank.
+void explainalone(signed char suit);
+// The follow-suit refusal naming the suit led, or nullptr without /explain.
+const char* followsuitexplained();
+// The end-of-game question's first line naming the winners and the score,
+// or nullptr without /explain.
+const char* gameoverexplained();
+// A computer seat's hand changed off the table (a pick-up, a partner's
+// card): with /debug its labels are redrawn.
+void explainhandchange(signed char person);

@@ -1,0 +1,145 @@
+#include "help/euhelptext.h"
+
+#include <string_view>
+
+#include "cards/euchre.h"
+
+namespace {
+
+// "{target}" stands for the points that win a game.
+// clang-format off
+const char* const pages[helppagecount][helppagelines] = {
+    {
+        "THE CARDS",
+        "",
+        "Euchre is played by four players in two sides with 24 cards: the nine,",
+        "ten, jack, queen, king and ace of each suit. You sit at the bottom; your",
+        "partner sits at the top, and the players at the left and the right play",
+        "against you. Each player is dealt five cards and one more card is turned",
+        "up in the middle of the table.",
+        "",
+        "One suit is made trump for the hand, and any trump beats any card of the",
+        "other suits. The highest trump is the jack of the trump suit, the right",
+        "bower; next comes the other jack of the same colour, the left bower,",
+        "which from then on counts as a trump and no longer as its own suit. Then",
+        "come the ace, king, queen, ten and nine of trump.",
+        "",
+        "In the other suits the ace is high and the nine is low.",
+    },
+    {
+        "MAKING TRUMP",
+        "",
+        "First round: from the dealer's left, each player in turn may pass or",
+        "order up the turned-up card. Its suit becomes trump, and the dealer",
+        "picks the card up and discards one card. The dealer, last to speak, may",
+        "pick it up himself or herself.",
+        "",
+        "Second round: when all four pass, the card is turned down, and each",
+        "player in turn may name another suit as trump, or pass. When all four",
+        "pass again the cards are thrown in and the next player deals (with",
+        "/stick the dealer must then name a suit).",
+        "",
+        "Going alone: whoever makes trump may play alone. The partner sits the",
+        "hand out and passes his or her best card over to the lone player, who",
+        "discards one card in its place.",
+    },
+    {
+        "PLAYING THE TRICKS",
+        "",
+        "The player at the dealer's left leads the first trick. Everyone must",
+        "follow the suit that was led if they can (the left bower is a trump, so",
+        "it follows trump); a player who cannot may play any card. The highest",
+        "trump takes the trick, or, with no trump in it, the highest card of the",
+        "suit led. Whoever takes a trick leads the next one.",
+        "",
+        "SCORING",
+        "",
+        "The side that made trump scores 1 point for 3 or 4 tricks and 2 points",
+        "for all five (a march). A lone player who takes all five scores 4.",
+        "Makers who take fewer than 3 tricks are euchred: the other side scores 2.",
+        "The first side to reach {target} points wins the game.",
+    },
+    {
+        "THE TABLE",
+        "",
+        "Score boards, at the top: your side (you and your partner) on the left,",
+        "the other side on the right, each with its points and its tricks in the",
+        "hand. Each player's name stands beside his or her cards; your partner is",
+        "the player at the top.",
+        "",
+        "Bottom left: the player who dealt (\"Dealt\") and the player who leads",
+        "the trick (\"Lead\").",
+        "",
+        "Bottom right, the trump panel: who made trump, how (ordered up, picked up",
+        "by the dealer, or made in the second round) and the trump suit.",
+        "",
+        "The computer players say their bids in speech balloons. The top line has",
+        "the speed bar, ESC - QUIT and F10 - ABOUT.",
+    },
+    {
+        "KEYS",
+        "",
+        "At any moment:",
+        "  Esc                      quits at once",
+        "  F1                       this help",
+        "  F10                      the about screen",
+        "  Alt+Space or Ctrl+Space  the boss screen, and back to the game",
+        "  + and -                  game speed, faster and slower",
+        "",
+        "In a question: Tab or the Right arrow moves to the next button (or card),",
+        "the Left arrow to the one before, Enter or Space chooses, and the letter",
+        "in angle brackets, as in P<a>ss, chooses its button at once.",
+        "Name entry: letters, Backspace, Enter.",
+        "",
+        "Mouse: a left click on a button or on one of your cards chooses it; the",
+        "right button is Enter; both buttons together are the boss screen. On the",
+        "top line: ESC - QUIT, F10 - ABOUT, and the - and + of the speed bar.",
+    },
+    {
+        "SWITCHES",
+        "",
+        "Given on the command line when the game starts, in any letter case:",
+        "  /nosound   no sound effects",
+        "  /nosort    your hand stays in the order dealt",
+        "  /noskip    every hand is played to its fifth trick",
+        "  /debug     the computer players' face-down cards show rank and suit",
+        "  /nopass    the partner of a lone player passes no card",
+        "  /explain   the table says what just happened: who took each trick,",
+        "             what a hand scored, a deal thrown in, a lone hand",
+        "  /stick     stick the dealer: when all pass twice, the dealer must name",
+        "             a suit other than the one turned down; no deal is thrown in",
+        "  --seed N   deal from a fixed seed, for a game you can play again",
+        "  --points N play each game to N points (1 to 99) in place of 10",
+        "",
+        "euchre --help lists them all.",
+    },
+};
+// clang-format on
+
+std::string withtarget(std::string_view line) {
+    constexpr std::string_view placeholder = "{target}";
+    std::string filled(line);
+    const std::size_t at = filled.find(placeholder);
+    if (at != std::string::npos) {
+        filled.replace(at, placeholder.size(), std::to_string(maxpoints));
+    }
+    return filled;
+}
+
+} // namespace
+
+std::vector<std::string> helppage(int page) {
+    std::vector<std::string> lines;
+    if (page < 0 || page >= helppagecount) {
+        return lines;
+    }
+    for (const char* line : pages[page]) {
+        if (line != nullptr) {
+            lines.push_back(withtarget(line));
+        }
+    }
+    while (!lines.empty() && lines.back().empty()) {
+        lines.pop_back();
+    }
+    return lines;
+}
