@@ -12,6 +12,7 @@
 #include "devices/eumouse.h"
 #include "devices/euscreen.h"
 #include "devices/euspeed.h"
+#include "history/history.h"
 #include "platform/keyboard.h"
 #include "rules/eumain.h"
 
@@ -166,6 +167,14 @@ void checkhotkeys() {
         case f10key:
             clear_keyboard();
             displayaboutscreen();
+            break;
+        case f2key:
+            clear_keyboard();
+            displaylasttrick();
+            break;
+        case f3key:
+            clear_keyboard();
+            displaystatistics();
             break;
         case altspacekey:
         case ctrlspacekey:

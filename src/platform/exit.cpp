@@ -10,6 +10,7 @@
 namespace {
 
 exit_handler handler = nullptr;
+void (*afterrestore)() = nullptr;
 
 } // namespace
 
@@ -18,6 +19,9 @@ void machine_exit(int status) {
         terminal_stop();
     }
     speaker_stop();
+    if (afterrestore) {
+        afterrestore();
+    }
     if (handler) {
         handler(status);
     }
@@ -26,4 +30,8 @@ void machine_exit(int status) {
 
 void machine_set_exit_handler(exit_handler new_handler) {
     handler = new_handler;
+}
+
+void machine_after_restore(void (*report)()) {
+    afterrestore = report;
 }

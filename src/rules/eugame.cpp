@@ -5,6 +5,7 @@
 #include "cards/eucard.h"
 #include "cards/euchre.h"
 #include "devices/euspeed.h"
+#include "history/history.h"
 #include "logic/eulogic.h"
 #include "rules/eugmplay.h"
 #include "screen/eumess.h"
@@ -30,6 +31,7 @@ void dealandbid(signed char* dealer) {
         *dealer = nextseat(*dealer);
         identifydealer(*dealer);
         dealcards(*dealer);
+        historydeal(*dealer);
         decideonturnedupcard(*dealer);
         if (gamedata.trumpsuit == -1) {
             removecards(4);
@@ -67,6 +69,7 @@ void playtricks(signed char dealer) {
         leadoff(lead);
         playofflead(lead);
         lead = whotooktrick();
+        historytrick(lead);
         wait(500);
         removecards(4);
         if (skipok == 1 && handsettled(otherteam)) {
@@ -101,13 +104,16 @@ void initializegamedata() {
 void letthegamebegin() {
     signed char dealer = 0;
     displayscore();
+    historygamebegins();
     do {
         initializegamedata();
+        historyhandbegins();
         dealandbid(&dealer);
         if (laydownhand() == 0) {
             playtricks(dealer);
         }
         whogetspoints();
+        historyhandends();
         score[0].tricks = 0;
         score[1].tricks = 0;
         displayscore();

@@ -8,6 +8,7 @@
 #include "cards/euchre.h"
 #include "devices/eumusic.h"
 #include "devices/euspeed.h"
+#include "history/history.h"
 #include "screen/eudialog.h"
 #include "screen/euplayer.h"
 
@@ -46,12 +47,12 @@ void redrawcomputerhand(signed char person) {
     displayplayernames(person);
 }
 
-void askhumandiscard() {
+signed char askhumandiscard() {
     static char textbuffer[60];
     std::snprintf(textbuffer, sizeof textbuffer, " %s%s", text(player[human].name),
                   gamedata.whomadetrump == human ? ", You Have Picked Up The Card "
                                                  : ", The Card Has Been Ordered Up ");
-    gethumandiscard(textbuffer, " Now You Must Discard One Card ", 0);
+    return gethumandiscard(textbuffer, " Now You Must Discard One Card ", 0);
 }
 
 bool eligible(signed char cardnum, signed char ledsuit) {
@@ -83,16 +84,18 @@ void pickcardup(signed char dealer) {
         if (player[1].isalone == 1) {
             return;
         }
-        askhumandiscard();
+        historydiscard(dealer, askhumandiscard());
     } else {
         sortcardsdecending(player[dealer].card, player[dealer].totalcards);
         player[dealer].totalcards = static_cast<signed char>(player[dealer].totalcards - 1);
+        historydiscard(dealer, player[dealer].card[player[dealer].totalcards]);
     }
     printfacedowncard(28, 10, 1, -1);
     wait(500);
 }
 
 void playcard(signed char person, signed char cardnum) {
+    historyplay(person, cardnum);
     CARDPILE& pile = gamedata.cardpile;
     pile.card[pile.index] = cardnum;
     pile.player[pile.index] = person;

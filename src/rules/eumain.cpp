@@ -2,6 +2,7 @@
 // another, and the single way out.
 #include "rules/eumain.h"
 
+#include <cctype>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -12,6 +13,9 @@
 #include "devices/eumouse.h"
 #include "devices/euscreen.h"
 #include "devices/euspeed.h"
+#include "history/history.h"
+#include "history/historyfiles.h"
+#include "history/historyreplay.h"
 #include "platform/console.h"
 #include "platform/exit.h"
 #include "platform/machine.h"
@@ -68,8 +72,8 @@ void startdevices() {
     mouseon();
 }
 
-void runprogram(int argc, char** argv, const LINUXOPTIONS& options) {
-    random_seed(options.seeded ? options.seed : calendarseed());
+void runprogram(int argc, char** argv, unsigned seed) {
+    random_seed(seed);
     startdevices();
     displayaboutscreen();
     applyswitches(argc, argv);
@@ -80,6 +84,42 @@ void runprogram(int argc, char** argv, const LINUXOPTIONS& options) {
     } while (playagain() == 1);
 }
 
+void runreplay(const HISTORYGAME& game) {
+    startdevices();
+    showreplayend(replaygame(game));
+}
+
+std::string historyfile(const LINUXOPTIONS& options) {
+    if (options.nohistory) {
+        return "";
+    }
+    return options.historyfile != nullptr ? options.historyfile : historydefaultpath();
+}
+
+// Names are kept in capitals, as the name entry takes them.
+std::string statsname(const LINUXOPTIONS& options) {
+    std::string name;
+    if (options.statsname != nullptr) {
+        name = options.statsname;
+    } else {
+        readconfiguration();
+        name = text(config.lastplayername);
+    }
+    for (char& letter : name) {
+        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    }
+    return name;
+}
+
+int loadforreplay(const std::string& path, long long id, HISTORYGAME* game) {
+    std::string problem = "--replay needs the history, which --no-history turns off";
+    if (!path.empty() && loadreplay(path, id, game, &problem)) {
+        return runthegame;
+    }
+    std::fprintf(stderr, "euchre: %s\n", problem.c_str());
+    return 1;
+}
+
 } // namespace
 
 int euchremain(int argc, char** argv) {
@@ -88,14 +128,38 @@ int euchremain(int argc, char** argv) {
     if (status != runthegame) {
         return status;
     }
+    std::string history = historyfile(options);
+    HISTORYGAME replay;
+    switch (options.command) {
+    case HISTORYCOMMAND::stats:
+        return printstatistics(history, statsname(options));
+    case HISTORYCOMMAND::games:
+        return printgames(history);
+    case HISTORYCOMMAND::replay:
+        status = loadforreplay(history, options.replayid, &replay);
+        if (status != runthegame) {
+            return status;
+        }
+        break;
+    case HISTORYCOMMAND::none:
+        break;
+    }
     if (!machine_running() && !startterminal()) {
         return 1;
+    }
+    unsigned seed = options.seeded ? options.seed : calendarseed();
+    if (options.command == HISTORYCOMMAND::none) {
+        historystart(history, seed, argc, argv);
     }
     getindosflag();
     // The quit key unwinds to here from any depth, nested ticks included.
     jumper = 1;
     try {
-        runprogram(argc, argv, options);
+        if (options.command == HISTORYCOMMAND::replay) {
+            runreplay(replay);
+        } else {
+            runprogram(argc, argv, seed);
+        }
     } catch (const JUMPVALUE&) {
     }
     abortprogram("");
@@ -113,6 +177,7 @@ void abortprogram(const char* message) {
     _setcursortype(_NORMALCURSOR);
     clrscr_();
     writeconfiguration();
+    historystop();
     cputs_(message);
     machine_exit(0);
 }

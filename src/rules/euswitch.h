@@ -2,13 +2,21 @@
 // DOS-style switches are applied later by applyswitches (eumain.h).
 #pragma once
 
+// What the run does instead of a game, if anything.
+enum class HISTORYCOMMAND { none, stats, games, replay };
+
 struct LINUXOPTIONS {
     bool seeded;
     unsigned seed;
+    const char* historyfile; // nullptr: the default place
+    bool nohistory;
+    HISTORYCOMMAND command;
+    const char* statsname; // nullptr: the last player
+    long long replayid;
 };
 
 // What readlinuxoptions returns when the game is to run; anything else is
-// the exit status after --help, --version or a bad --seed.
+// the exit status after --help, --version or a bad option.
 constexpr int runthegame = -1;
 
 int readlinuxoptions(int argc, char** argv, LINUXOPTIONS* options);
