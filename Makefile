@@ -2,7 +2,7 @@
 #   make run     install what is missing, build, and play
 #   make check   install what is missing, build with sanitizers, run every test
 
-PACKAGES := cmake g++ make pkg-config libncurses-dev libasound2-dev libgtest-dev tmux libsqlite3-dev
+PACKAGES := cmake g++ make pkg-config libncurses-dev libasound2-dev libgtest-dev tmux libsqlite3-dev sqlite3
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: run check deps build

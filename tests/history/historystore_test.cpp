@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "history/history.h"
@@ -232,6 +233,75 @@ TEST_F(HistoryStoreTest, AFolderThatCannotBeWrittenTurnsTheHistoryOff) {
             << historyproblem();
         historystop();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Two processes writing hands into one file at the same moment: each waits
+// for the other's short transaction, and every hand is kept.
+TEST_F(HistoryStoreTest, TwoGamesWritingAtOnceKeepEveryHand) {
+    constexpr int hands = 40;
+    std::string path = file();
+    {
+        HistoryStore store; // the schema first, as the first game would
+        ASSERT_TRUE(store.open(path, ACCESS::write));
+    }
+    pid_t children[2];
+    for (int n = 0; n < 2; ++n) {
+        children[n] = fork();
+        ASSERT_GE(children[n], 0);
+        if (children[n] == 0) {
+            HistoryStore store;
+            bool ok = store.open(path, ACCESS::write);
+            HISTORYGAME game = samplegame(n == 0 ? "FIRST" : "SECOND");
+            for (int hand = 1; ok && hand <= hands; ++hand) {
+                ok = store.writehand(&game, samplehand(hand, 0, hand - 1));
+            }
+            _exit(ok ? 0 : 1);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(onevalue(path, "SELECT count(*) FROM hands"), std::to_string(2 * hands));
+    EXPECT_EQ(onevalue(path, "SELECT count(DISTINCT game_id) FROM hands"), "2");
+    EXPECT_EQ(onevalue(path, "PRAGMA integrity_check"), "ok");
+}
+
+TEST_F(HistoryStoreTest, TheDefaultPlaceFollowsXdgDataHome) {
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    std::string kept = saved == nullptr ? "" : saved;
+    const char* home = std::getenv("HOME");
+    std::string kepthome = home == nullptr ? "" : home;
+    setenv("HOME", "/home/tester", 1);
+    struct CASE {
+        const char* data; // nullptr: unset
+        const char* path;
+    };
+    const CASE cases[] = {
+        {"/data", "/data/euchre/history.sqlite3"},
+        {nullptr, "/home/tester/.local/share/euchre/history.sqlite3"},
+        {"", "/home/tester/.local/share/euchre/history.sqlite3"},
+        {"relative/data", "/home/tester/.local/share/euchre/history.sqlite3"},
+    };
+    for (const CASE& c : cases) {
+        if (c.data == nullptr) {
+            unsetenv("XDG_DATA_HOME");
+        } else {
+            setenv("XDG_DATA_HOME", c.data, 1);
+        }
+        EXPECT_EQ(historydefaultpath(), c.path) << (c.data == nullptr ? "unset" : c.data);
+    }
+    if (saved == nullptr) {
+        unsetenv("XDG_DATA_HOME");
+    } else {
+        setenv("XDG_DATA_HOME", kept.c_str(), 1);
+    }
+    setenv("HOME", kepthome.c_str(), 1);
 }
 
 } // namespace
