@@ -65,8 +65,9 @@ std::string nameof(int seat) {
 void drawlasttrick(const LASTTRICK& last) {
     makebox(boxleft, boxtop, boxright, boxtop + 17, 0, 5, 1);
     centred(boxtop + 1, "The Last Trick");
-    centred(boxtop + 3, std::string("Trump: ") + suitnames[historystate.hand.trump] + ", made by " +
-                            nameof(historystate.hand.maker));
+    // A trick is only played once trump is made.
+    centred(boxtop + 3, std::string("Trump: ") + suitnames[gamedata.trumpsuit] + ", made by " +
+                            nameof(gamedata.whomadetrump));
     for (int n = 0; n < last.count; ++n) {
         int x = boxleft + 2 + 14 * n;
         printcard(x, boxtop + 5, static_cast<signed char>(last.cards[n]));

@@ -2,8 +2,7 @@
 
 #include <sqlite3.h>
 
-#include <cstdio>
-#include <cstring>
+#include <iterator>
 #include <sstream>
 
 #include "screen/eutitle.h"
