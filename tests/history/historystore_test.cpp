@@ -305,3 +305,27 @@ TEST_F(HistoryStoreTest, TheDefaultPlaceFollowsXdgDataHome) {
 }
 
 } // namespace
+
+namespace {
+
+// A file another program keeps locked past the busy timeout: the hand is not
+// written, nothing of it is left behind, and a later hand starts the game
+// afresh once the lock is gone.
+TEST_F(HistoryStoreTest, ALockedFileLosesOnlyTheHandBeingWritten) {
+    HistoryStore store;
+    ASSERT_TRUE(store.open(file(), ACCESS::write));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    HISTORYGAME game = samplegame("ANNA");
+    EXPECT_FALSE(store.writehand(&game, samplehand(1, 0, 0)));
+    EXPECT_NE(store.error().find("locked"), std::string::npos) << store.error();
+    EXPECT_EQ(game.id, 0);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ASSERT_TRUE(store.writehand(&game, samplehand(1, 0, 0))) << store.error();
+    EXPECT_EQ(onevalue(file(), "SELECT count(*) FROM games"), "1");
+    EXPECT_EQ(onevalue(file(), "SELECT count(*) FROM hands"), "1");
+}
+
+} // namespace
