@@ -5,15 +5,20 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/player.sh"
 e2e_init "$1"
 
-# Opens a box with KEY, waits for TEXT and ALSO, closes it with CLOSE and
-# checks the table is back exactly as it was.
+# Opens a box with KEY, waits for TEXT and ALSO, closes it with CLOSE (a key,
+# or click for a click in the box) and checks the table is back exactly as
+# it was.
 expect_box() {
     local key="$1" text="$2" also="$3" close="$4" before
     before="$(e2e_screen_with_colors)"
     e2e_keys "$key"
     e2e_wait_for "$text"
     e2e_screen_has "$also" || e2e_fail "$key: no \"$also\""
-    e2e_keys "$close"
+    if [[ "$close" == click ]]; then
+        e2e_click 40 12
+    else
+        e2e_keys "$close"
+    fi
     e2e_wait_gone "$text"
     e2e_poll 5 "$key: the table did not come back cell for cell" \
         test "$(e2e_screen_with_colors)" == "$before"
@@ -31,6 +36,7 @@ while (($(e2e_hand_size) == 5)); do
 done
 expect_box F2 "took the trick" "Trump: CLUBS" x
 expect_box F3 "Statistics for TESTER" "Games played:" Enter
+expect_box F3 "Statistics for TESTER" "Hands played:" click
 
 e2e_keys Escape
 e2e_expect_status 0
