@@ -1,6 +1,7 @@
 // F2 and F3: boxes over the table that save the whole screen, colours and
 // cursor first and put them back when any key or a click closes them, as
 // the about screen does.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,9 +54,10 @@ LASTTRICK findlasttrick() {
     return last;
 }
 
-void centred(int row, const std::string& line) {
-    int width = boxright - boxleft + 1;
-    print(boxleft + (width - static_cast<int>(line.size())) / 2, row, "%s", line.c_str());
+// Centred between the columns left and right.
+void centred(int row, const std::string& line, int left = boxleft, int right = boxright) {
+    int width = right - left + 1;
+    print(left + (width - static_cast<int>(line.size())) / 2, row, "%s", line.c_str());
 }
 
 std::string nameof(int seat) {
@@ -81,18 +83,29 @@ void drawlasttrick(const LASTTRICK& last) {
     centred(boxtop + 16, "Press any key");
 }
 
+// The box grows to the side for long lines, up to the whole screen.
 void drawlines(const std::vector<std::string>& lines) {
+    int left = boxleft;
+    int right = boxright;
+    for (const std::string& line : lines) {
+        int room = right - left - 7;
+        int more = static_cast<int>(line.size()) - room;
+        if (more > 0) {
+            left = std::max(1, left - (more + 1) / 2);
+            right = std::min(80, left + static_cast<int>(line.size()) + 7);
+        }
+    }
     int bottom = boxtop + 3 + static_cast<int>(lines.size());
-    makebox(boxleft, boxtop, boxright, bottom + 2, 0, 5, 1);
+    makebox(left, boxtop, right, bottom + 2, 0, 5, 1);
     for (std::size_t n = 0; n < lines.size(); ++n) {
         int row = boxtop + 2 + static_cast<int>(n);
         if (n == 0) {
-            centred(row, lines[n]);
+            centred(row, lines[n], left, right);
         } else {
-            print(boxleft + 4, row + 1, "%s", lines[n].c_str());
+            print(left + 4, row + 1, "%.72s", lines[n].c_str());
         }
     }
-    centred(bottom + 1, "Press any key");
+    centred(bottom + 1, "Press any key", left, right);
 }
 
 bool clicked() {

@@ -79,10 +79,14 @@ std::vector<std::string> statisticslines(const std::string& name, const HISTORYS
         "Games played:   " + std::to_string(stats.games) + ", won " + std::to_string(stats.won) +
             percent(stats.won, stats.games),
         "Hands played:   " + std::to_string(stats.hands) + ", points per hand " + average,
-        "Your team made trump " + std::to_string(stats.teammade) + " times, euchred " +
-            std::to_string(stats.teameuchred) + percent(stats.teameuchred, stats.teammade),
-        "The others made trump " + std::to_string(stats.othersmade) + " times, euchred " +
-            std::to_string(stats.otherseuchred) + percent(stats.otherseuchred, stats.othersmade),
+        "Your team made trump in " + std::to_string(stats.teammade) + " of " +
+            std::to_string(stats.hands) + " hands" + percent(stats.teammade, stats.hands) +
+            ", euchred " + std::to_string(stats.teameuchred) +
+            percent(stats.teameuchred, stats.teammade),
+        "The others made trump in " + std::to_string(stats.othersmade) + " of " +
+            std::to_string(stats.hands) + " hands" + percent(stats.othersmade, stats.hands) +
+            ", euchred " + std::to_string(stats.otherseuchred) +
+            percent(stats.otherseuchred, stats.othersmade),
         "Your lone hands: " + std::to_string(stats.lonetried) + " tried, " +
             std::to_string(stats.lonemarched) + " marched",
     };

@@ -133,7 +133,9 @@ TEST_F(HistoryStoreTest, StatisticsCountOnlyThePlayersGames) {
     std::vector<std::string> lines = statisticslines("ANNA", stats);
     EXPECT_EQ(lines[1], "Games played:   1, won 1 (100%)");
     EXPECT_EQ(lines[2], "Hands played:   3, points per hand 2.33");
-    EXPECT_EQ(lines[4], "The others made trump 1 times, euchred 1 (100%)");
+    EXPECT_EQ(lines[3], "Your team made trump in 2 of 3 hands (67%), euchred 0 (0%)");
+    EXPECT_EQ(lines[4], "The others made trump in 1 of 3 hands (33%), euchred 1 (100%)");
+    EXPECT_EQ(lines[5], "Your lone hands: 1 tried, 1 marched");
 }
 
 // The first schema, as the first release of the history wrote it.
