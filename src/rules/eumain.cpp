@@ -84,8 +84,11 @@ void runprogram(int argc, char** argv, unsigned seed) {
     } while (playagain() == 1);
 }
 
-void runreplay(const HISTORYGAME& game) {
+// Switches given with --replay (say /nosound) apply as well as the recorded
+// ones; one that changes the play shows as a divergence.
+void runreplay(int argc, char** argv, const HISTORYGAME& game) {
     startdevices();
+    applyswitches(argc, argv);
     showreplayend(replaygame(game));
 }
 
@@ -156,7 +159,7 @@ int euchremain(int argc, char** argv) {
     jumper = 1;
     try {
         if (options.command == HISTORYCOMMAND::replay) {
-            runreplay(replay);
+            runreplay(argc, argv, replay);
         } else {
             runprogram(argc, argv, seed);
         }
