@@ -150,7 +150,6 @@ void historystart(const std::string& path, std::uint32_t seed, int argc, char** 
 
 void historystop() {
     historystate.store.close();
-    historystate.ingame = false;
 }
 
 bool historykept() {
@@ -183,7 +182,6 @@ void historygamebegins() {
     for (int seat = 0; seat < 4; ++seat) {
         game.names[seat] = text(player[seat].name);
     }
-    historystate.ingame = true;
     historystate.hand = HISTORYHAND{};
 }
 
@@ -194,6 +192,7 @@ void historyhandbegins() {
     historystate.hand = HISTORYHAND{};
     historystate.hand.number = static_cast<int>(historystate.game.handcount) + 1;
     historystate.inhand = true;
+    historystate.tricksdone = 0;
 }
 
 void historydeal(signed char dealer) {

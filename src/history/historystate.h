@@ -9,7 +9,6 @@ struct HISTORYSTATE {
     HistoryStore store;
     HISTORYGAME game;
     HISTORYHAND hand;
-    bool ingame = false;
     bool inhand = false;
     int tricksdone = 0;
 };
