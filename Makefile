@@ -4,8 +4,8 @@
 
 # What building the game needs; the tests, the install checks and the
 # package need the rest.
-GAME_PACKAGES := cmake g++ make pkg-config libncurses-dev libasound2-dev
-PACKAGES := $(GAME_PACKAGES) libgtest-dev tmux groff-base man-db dpkg-dev
+GAME_PACKAGES := cmake g++ make pkg-config libncurses-dev libasound2-dev libsqlite3-dev
+PACKAGES := $(GAME_PACKAGES) libgtest-dev tmux groff-base man-db dpkg-dev sqlite3
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: run check deps game-deps build

@@ -13,6 +13,7 @@
 #include "devices/euscreen.h"
 #include "devices/euspeed.h"
 #include "help/euhelp.h"
+#include "history/history.h"
 #include "platform/keyboard.h"
 #include "rules/eumain.h"
 
@@ -177,6 +178,14 @@ void checkhotkeys() {
         case f1key:
             clear_keyboard();
             displayhelpscreen();
+            break;
+        case f2key:
+            clear_keyboard();
+            displaylasttrick();
+            break;
+        case f3key:
+            clear_keyboard();
+            displaystatistics();
             break;
         case altspacekey:
         case ctrlspacekey:

@@ -82,6 +82,7 @@ const char* const pages[helppagecount][helppagelines] = {
         "At any moment:",
         "  Esc                      quits at once",
         "  F1                       this help",
+        "  F2, F3                   the last trick; your statistics",
         "  F10                      the about screen",
         "  Alt+Space or Ctrl+Space  the boss screen, and back to the game",
         "  + and -                  game speed, faster and slower",
@@ -111,7 +112,7 @@ const char* const pages[helppagecount][helppagelines] = {
         "  --seed N   deal from a fixed seed, for a game you can play again",
         "  --points N play each game to N points (1 to 99) in place of 10",
         "",
-        "euchre --help lists them all.",
+        "euchre --help lists them all, and the history's --games, --stats, --replay",
     },
 };
 // clang-format on

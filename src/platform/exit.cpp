@@ -10,6 +10,7 @@
 namespace {
 
 exit_handler handler = nullptr;
+void (*afterrestore)() = nullptr;
 
 } // namespace
 
@@ -22,6 +23,9 @@ void machine_leave_terminal() {
 void machine_exit(int status) {
     machine_leave_terminal();
     speaker_stop();
+    if (afterrestore) {
+        afterrestore();
+    }
     if (handler) {
         handler(status);
     }
@@ -30,4 +34,8 @@ void machine_exit(int status) {
 
 void machine_set_exit_handler(exit_handler new_handler) {
     handler = new_handler;
+}
+
+void machine_after_restore(void (*report)()) {
+    afterrestore = report;
 }

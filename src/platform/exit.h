@@ -11,3 +11,7 @@ void machine_leave_terminal();
 // The handler must not return (tests throw from it).
 using exit_handler = void (*)(int status);
 void machine_set_exit_handler(exit_handler handler);
+
+// Runs once the terminal is restored, before the process ends: the place
+// for a last line on standard error.
+void machine_after_restore(void (*report)());

@@ -42,6 +42,14 @@ int random_next() {
     return value;
 }
 
+std::uint64_t random_state() {
+    return generator.state;
+}
+
+void random_set_state(std::uint64_t state) {
+    generator.state = state;
+}
+
 void random_force_next(int value) {
     forced.push_back(std::clamp(value, 0, largest));
 }

@@ -7,6 +7,7 @@
 #include "devices/eumusic.h"
 #include "devices/euspeed.h"
 #include "explain/euexplain.h"
+#include "history/history.h"
 #include "rules/eugmplay.h"
 #include "screen/eudialog.h"
 #include "screen/euplayer.h"
@@ -27,18 +28,21 @@ void addcard(signed char person, signed char cardnum) {
 void discardlowest(signed char person) {
     sortcardsdecending(player[person].card, player[person].totalcards);
     player[person].totalcards = static_cast<signed char>(player[person].totalcards - 1);
+    historydiscard(person, player[person].card[player[person].totalcards]);
 }
 
 // The passed card stays in the partner's list too; the partner is out of
 // the hand from now on.
 signed char bestcardof(signed char partner) {
     sortcardsdecending(player[partner].card, player[partner].totalcards);
+    historygive(partner, player[partner].card[0]);
     return player[partner].card[0];
 }
 
 void humanpassesbest(signed char person) {
     signed char given =
         gethumandiscard(" Your Partner Needs Your Best Card ", " Please Select One Card ", 0);
+    historygive(human, given);
     addcard(person, given);
     discardlowest(person);
     explainhandchange(person);
@@ -48,8 +52,8 @@ void humantakesbest(signed char partner) {
     addcard(human, bestcardof(partner));
     int last = player[human].totalcards - 1;
     printcard(27 + 4 * last, 18, player[human].card[last]);
-    gethumandiscard(" Your Partner Has Given You His/Her Best Card ",
-                    " Now You Must Discard One Card ", 0);
+    historydiscard(human, gethumandiscard(" Your Partner Has Given You His/Her Best Card ",
+                                          " Now You Must Discard One Card ", 0));
 }
 
 bool holdsunbeatablehand(signed char seat, signed char* cardarray) {

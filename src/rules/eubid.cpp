@@ -7,6 +7,7 @@
 
 #include "cards/eucard.h"
 #include "cards/euchre.h"
+#include "history/history.h"
 #include "logic/eulogic.h"
 #include "rules/eugame.h"
 #include "rules/eugmplay.h"
@@ -253,6 +254,7 @@ void decideonturnedupcard(signed char dealer) {
     for (int count = 0; count < 4; ++count) {
         person = nextseat(person);
         int result = person == human ? askhumanturnedup(dealer) : judgeturnedup(person, dealer);
+        historybid(1, person, result, card[cardturnedup].suit);
         if (result == goalone) {
             orderupalone(person, dealer);
             return;
@@ -275,6 +277,7 @@ void decideonothertrumps(signed char dealer) {
         bool stuck = stickdealer == 1 && person == dealer;
         int result = person == human ? askhumanothertrump(choices, stuck, &suit)
                                      : judgeothertrumps(person, choices, stuck, &suit);
+        historybid(2, person, result, suit);
         if (result == goalone) {
             nameothertrumpalone(person, suit);
             return;

@@ -6,6 +6,7 @@
 #include "cards/euchre.h"
 #include "devices/euspeed.h"
 #include "explain/euexplain.h"
+#include "history/history.h"
 #include "logic/eulogic.h"
 #include "rules/eugmplay.h"
 #include "screen/eumess.h"
@@ -31,6 +32,7 @@ void dealandbid(signed char* dealer) {
         *dealer = nextseat(*dealer);
         identifydealer(*dealer);
         dealcards(*dealer);
+        historydeal(*dealer);
         decideonturnedupcard(*dealer);
         if (gamedata.trumpsuit == -1) {
             removecards(4);
@@ -71,6 +73,7 @@ void playtricks(signed char dealer) {
         leadoff(lead);
         playofflead(lead);
         lead = whotooktrick();
+        historytrick(lead);
         explaintrickwinner(lead);
         wait(500);
         explaintrickdone();
@@ -107,14 +110,17 @@ void initializegamedata() {
 void letthegamebegin() {
     signed char dealer = 0;
     displayscore();
+    historygamebegins();
     do {
         initializegamedata();
+        historyhandbegins();
         dealandbid(&dealer);
         if (laydownhand() == 0) {
             playtricks(dealer);
         }
         const SCOREINFO before[2] = {score[0], score[1]};
         whogetspoints();
+        historyhandends();
         explainhand(before);
         score[0].tricks = 0;
         score[1].tricks = 0;

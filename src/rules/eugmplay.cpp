@@ -9,6 +9,7 @@
 #include "devices/eumusic.h"
 #include "devices/euspeed.h"
 #include "explain/euexplain.h"
+#include "history/history.h"
 #include "screen/eudialog.h"
 #include "screen/euplayer.h"
 
@@ -34,12 +35,12 @@ void takeoutofhand(signed char person, signed char cardnum) {
     seat.totalcards = static_cast<signed char>(seat.totalcards - 1);
 }
 
-void askhumandiscard() {
+signed char askhumandiscard() {
     static char textbuffer[60];
     std::snprintf(textbuffer, sizeof textbuffer, " %s%s", text(player[human].name),
                   gamedata.whomadetrump == human ? ", You Have Picked Up The Card "
                                                  : ", The Card Has Been Ordered Up ");
-    gethumandiscard(textbuffer, " Now You Must Discard One Card ", 0);
+    return gethumandiscard(textbuffer, " Now You Must Discard One Card ", 0);
 }
 
 bool eligible(signed char cardnum, signed char ledsuit) {
@@ -84,10 +85,11 @@ void pickcardup(signed char dealer) {
         if (player[1].isalone == 1) {
             return;
         }
-        askhumandiscard();
+        historydiscard(dealer, askhumandiscard());
     } else {
         sortcardsdecending(player[dealer].card, player[dealer].totalcards);
         player[dealer].totalcards = static_cast<signed char>(player[dealer].totalcards - 1);
+        historydiscard(dealer, player[dealer].card[player[dealer].totalcards]);
         explainhandchange(dealer);
     }
     printfacedowncard(28, 10, 1, -1);
@@ -95,6 +97,7 @@ void pickcardup(signed char dealer) {
 }
 
 void playcard(signed char person, signed char cardnum) {
+    historyplay(person, cardnum);
     CARDPILE& pile = gamedata.cardpile;
     pile.card[pile.index] = cardnum;
     pile.player[pile.index] = person;

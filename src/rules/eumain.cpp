@@ -2,6 +2,7 @@
 // another, and the single way out.
 #include "rules/eumain.h"
 
+#include <cctype>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -13,6 +14,9 @@
 #include "devices/euscreen.h"
 #include "devices/euspeed.h"
 #include "explain/euexplain.h"
+#include "history/history.h"
+#include "history/historyfiles.h"
+#include "history/historyreplay.h"
 #include "platform/console.h"
 #include "platform/exit.h"
 #include "platform/machine.h"
@@ -70,11 +74,8 @@ void startdevices() {
     mouseon();
 }
 
-void runprogram(int argc, char** argv, const LINUXOPTIONS& options) {
-    random_seed(options.seeded ? options.seed : calendarseed());
-    if (options.points != 0) {
-        maxpoints = options.points;
-    }
+void runprogram(int argc, char** argv, unsigned seed) {
+    random_seed(seed);
     startdevices();
     displayaboutscreen();
     applyswitches(argc, argv);
@@ -85,6 +86,45 @@ void runprogram(int argc, char** argv, const LINUXOPTIONS& options) {
     } while (playagain() == 1);
 }
 
+// Switches given with --replay (say /nosound) apply as well as the recorded
+// ones; one that changes the play shows as a divergence.
+void runreplay(int argc, char** argv, const HISTORYGAME& game) {
+    startdevices();
+    applyswitches(argc, argv);
+    showreplayend(replaygame(game));
+}
+
+std::string historyfile(const LINUXOPTIONS& options) {
+    if (options.nohistory) {
+        return "";
+    }
+    return options.historyfile != nullptr ? options.historyfile : historydefaultpath();
+}
+
+// Names are kept in capitals, as the name entry takes them.
+std::string statsname(const LINUXOPTIONS& options) {
+    std::string name;
+    if (options.statsname != nullptr) {
+        name = options.statsname;
+    } else {
+        readconfiguration();
+        name = text(config.lastplayername);
+    }
+    for (char& letter : name) {
+        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    }
+    return name;
+}
+
+int loadforreplay(const std::string& path, long long id, HISTORYGAME* game) {
+    std::string problem = "--replay needs the history, which --no-history turns off";
+    if (!path.empty() && loadreplay(path, id, game, &problem)) {
+        return runthegame;
+    }
+    std::fprintf(stderr, "euchre: %s\n", problem.c_str());
+    return 1;
+}
+
 } // namespace
 
 int euchremain(int argc, char** argv) {
@@ -93,14 +133,41 @@ int euchremain(int argc, char** argv) {
     if (status != runthegame) {
         return status;
     }
+    std::string history = historyfile(options);
+    HISTORYGAME replay;
+    switch (options.command) {
+    case HISTORYCOMMAND::stats:
+        return printstatistics(history, statsname(options));
+    case HISTORYCOMMAND::games:
+        return printgames(history);
+    case HISTORYCOMMAND::replay:
+        status = loadforreplay(history, options.replayid, &replay);
+        if (status != runthegame) {
+            return status;
+        }
+        break;
+    case HISTORYCOMMAND::none:
+        break;
+    }
     if (!machine_running() && !startterminal()) {
         return 1;
+    }
+    unsigned seed = options.seeded ? options.seed : calendarseed();
+    if (options.points != 0) {
+        maxpoints = options.points;
+    }
+    if (options.command == HISTORYCOMMAND::none) {
+        historystart(history, seed, argc, argv);
     }
     getindosflag();
     // The quit key unwinds to here from any depth, nested ticks included.
     jumper = 1;
     try {
-        runprogram(argc, argv, options);
+        if (options.command == HISTORYCOMMAND::replay) {
+            runreplay(argc, argv, replay);
+        } else {
+            runprogram(argc, argv, seed);
+        }
     } catch (const JUMPVALUE&) {
     }
     abortprogram("");
@@ -120,6 +187,7 @@ void abortprogram(const char* message) {
     cputs_(message);
     machine_leave_terminal();
     writeconfiguration();
+    historystop();
     machine_exit(0);
 }
 

@@ -11,6 +11,8 @@ signed char playagain();
 
 // Applies the five DOS-style switches ("/nosound", ...) found in argv.
 void applyswitches(int argc, char** argv);
+// True for an argument that applyswitches acts on.
+bool isswitch(const char* argument);
 
 // The byte the timer hook checks before touching the console services.
 extern const signed char* indos;

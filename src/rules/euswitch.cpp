@@ -43,27 +43,35 @@ bool sameignoringcase(const char* a, const char* b) {
 }
 
 const char usage[] =
-    "Usage: euchre [SWITCH]... [--seed N] [--points N]\n"
+    "Usage: euchre [SWITCH]... [--seed N] [--points N] [--history FILE | --no-history]\n"
+    "       euchre --stats [NAME] | --games | --replay ID\n"
     "Euchre for one player and three computer players, in an 80 x 25 or 80 x 24 terminal.\n"
     "\n"
     "Switches (whole arguments, in any letter case):\n"
-    "  /nosound   no sound effects\n"
-    "  /nosort    your hand stays in the order dealt\n"
-    "  /noskip    every hand is played to its fifth trick\n"
-    "  /debug     the computer players' face-down cards show their rank and suit\n"
-    "  /nopass    the partner of a lone player passes no card\n"
-    "  /stick     stick the dealer: when all pass twice, the dealer must name trump\n"
-    "  /explain   the table says what just happened (for newcomers)\n"
+    "  /nosound        no sound effects\n"
+    "  /nosort         your hand stays in the order dealt\n"
+    "  /noskip         every hand is played to its fifth trick\n"
+    "  /debug          the computer players' face-down cards show their rank and suit\n"
+    "  /nopass         the partner of a lone player passes no card\n"
+    "  /stick          stick the dealer: when all pass twice, the dealer must name trump\n"
+    "  /explain        the table says what just happened (for newcomers)\n"
     "\n"
     "Options:\n"
-    "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n"
-    "  --seed N   deal from the fixed seed N (0 to 4294967295)\n"
-    "  --points N play each game to N points (1 to 99; the classic game is 10)\n"
+    "  --help          show this help and exit\n"
+    "  --version       show the version and exit\n"
+    "  --seed N        deal from the fixed seed N (0 to 4294967295)\n"
+    "  --points N      play each game to N points (1 to 99; the classic game is 10)\n"
+    "  --history FILE  keep the history of games in FILE\n"
+    "  --no-history    keep no history\n"
+    "  --stats [NAME]  print the statistics of NAME (the last player) and exit\n"
+    "  --games         list the recent games and exit\n"
+    "  --replay ID     show game ID of the history as it was played\n"
     "\n"
     "Keys:\n"
     "  Esc                      quit at once\n"
     "  F1                       help: the rules, the table and every key\n"
+    "  F2                       the last trick\n"
+    "  F3                       your statistics\n"
     "  F10                      the about screen\n"
     "  Alt+Space, Ctrl+Space    the boss screen, and back\n"
     "  + and -                  game speed, faster and slower\n"
@@ -72,7 +80,9 @@ const char usage[] =
     "  letters, Backspace       your name in the name entry\n"
     "\n"
     "Files:\n"
-    "  EUCHRE.CFG   in the current folder: the game speed and the last player's name\n";
+    "  EUCHRE.CFG   in the current folder: the game speed and the last player's name\n"
+    "  $XDG_DATA_HOME/euchre/history.sqlite3 (~/.local/share/euchre/ when unset):\n"
+    "               every hand played, for F2, F3, --stats, --games and --replay\n";
 
 // Digits only, no sign, no blanks, nothing past 32 bits.
 bool readseed(const char* digits, unsigned* seed) {
@@ -136,12 +146,71 @@ const char* optionvalue(const char* name, int argc, char** argv, int* n) {
     return nullptr;
 }
 
+int badoption(const char* message) {
+    std::fprintf(stderr, "euchre: %s\n", message);
+    return 2;
+}
+
+// A name is the next argument unless that is an option or a switch.
+const char* optionalname(int* n, int argc, char** argv) {
+    if (*n + 1 < argc && argv[*n + 1][0] != '-' && argv[*n + 1][0] != '/') {
+        return argv[++*n];
+    }
+    return nullptr;
+}
+
+bool readgameid(const char* digits, long long* id) {
+    unsigned value = 0;
+    if (!readseed(digits, &value) || value == 0) {
+        return false;
+    }
+    *id = value;
+    return true;
+}
+
+constexpr int notahistoryoption = -2;
+
+// notahistoryoption, runthegame when the option was taken, or the exit
+// status of a bad one.
+int readhistoryoption(int* n, int argc, char** argv, LINUXOPTIONS* options) {
+    const char* argument = argv[*n];
+    if (std::strcmp(argument, "--no-history") == 0) {
+        options->nohistory = true;
+    } else if (std::strcmp(argument, "--history") == 0 ||
+               std::strncmp(argument, "--history=", 10) == 0) {
+        const char* file = argument[9] == '=' ? argument + 10 : *n + 1 < argc ? argv[++*n] : "";
+        if (*file == '\0') {
+            return badoption("--history needs a file name");
+        }
+        options->historyfile = file;
+    } else if (std::strcmp(argument, "--stats") == 0) {
+        options->command = HISTORYCOMMAND::stats;
+        options->statsname = optionalname(n, argc, argv);
+    } else if (std::strcmp(argument, "--games") == 0) {
+        options->command = HISTORYCOMMAND::games;
+    } else if (std::strcmp(argument, "--replay") == 0) {
+        options->command = HISTORYCOMMAND::replay;
+        if (*n + 1 >= argc || !readgameid(argv[++*n], &options->replayid)) {
+            return badoption("--replay needs the number of a game, as --games lists them");
+        }
+    } else {
+        return notahistoryoption;
+    }
+    return runthegame;
+}
+
 } // namespace
 
 int readlinuxoptions(int argc, char** argv, LINUXOPTIONS* options) {
-    options->seeded = false;
-    options->points = 0;
+    *options = LINUXOPTIONS{};
     for (int n = 1; n < argc; ++n) {
+        int history = readhistoryoption(&n, argc, argv, options);
+        if (history == runthegame) {
+            continue;
+        }
+        if (history != notahistoryoption) {
+            return history;
+        }
         const char* argument = argv[n];
         if (std::strcmp(argument, "--help") == 0) {
             std::fputs(usage, stdout);
@@ -170,6 +239,15 @@ int readlinuxoptions(int argc, char** argv, LINUXOPTIONS* options) {
         }
     }
     return runthegame;
+}
+
+bool isswitch(const char* argument) {
+    for (const SWITCH& s : switches) {
+        if (sameignoringcase(argument, s.name)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void applyswitches(int argc, char** argv) {

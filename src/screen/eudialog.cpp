@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "cards/euchre.h"
+#include "devices/euspeed.h"
 #include "devices/eukeybd.h"
+#include "history/history.h"
 #include "platform/console.h"
 #include "screen/eumlib.h"
 #include "screen/eutext.h"
@@ -128,7 +130,26 @@ int applyhotkeys(int key) {
     return key;
 }
 
+// A replay shows the recorded answer being made: the highlight or the arrow
+// steps to it, then it is taken.
+void replaychoice() {
+    signed char answer = historynextanswer(dialog.numbuttons);
+    displaycurrentchoice();
+    while (dialog.currentbutton != answer) {
+        wait(60);
+        dialog.previousbutton = dialog.currentbutton;
+        dialog.currentbutton = static_cast<signed char>(
+            dialog.currentbutton >= dialog.numbuttons - 1 ? 0 : dialog.currentbutton + 1);
+        displaycurrentchoice();
+    }
+    wait(120);
+}
+
 void runchoice() {
+    if (historyreplaying()) {
+        replaychoice();
+        return;
+    }
     for (;;) {
         displaycurrentchoice();
         int key = waitforkeyorclick();
@@ -173,6 +194,7 @@ void opendialogbox(signed char boxtype) {
     clear_keyboard();
 
     runchoice();
+    historyanswer(dialog.currentbutton);
 
     dialog.dialogactive = 0;
     if (boxtype == 1) {

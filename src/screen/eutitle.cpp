@@ -21,4 +21,6 @@ const char* const aboutlines[aboutlinecount] = {
     "--points N, a game to N points (1 to 99) in place of 10.",
     "F1 shows the help: the rules, the table and every key.",
     "Start with /explain and the table says what just happened.",
+    "F2 shows the last trick; F3 shows your statistics.",
+    "Every hand is kept: see euchre --games, --stats, --replay ID.",
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +34,8 @@ class ProgramTest : public HeadlessTest {
                  ("euchre-rules-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(folder);
         std::filesystem::current_path(folder);
+        // The history of these runs stays in the folder too.
+        setenv("XDG_DATA_HOME", folder.c_str(), 1);
     }
 
     void TearDown() override {

@@ -13,6 +13,8 @@ namespace {
 
 constexpr unsigned char answers[] = {13,  13,  13,  ' ', ' ', 'a', 'o', 'i', 'g', 'm', 'h', 'd',
                                      'c', 's', 'y', 'n', 'C', 'A', 9,   'x', '7', 8,   3,   '%'};
+// The about screen, the last trick and the statistics.
+constexpr unsigned char lookback[] = {scan_f10, scan_f1 + 1, scan_f1 + 2};
 constexpr unsigned char moves[] = {scan_left, scan_right, scan_up, scan_down, scan_home, scan_del};
 
 // The checker sees the game only when it waits; at speed 10 the paced pauses
@@ -80,7 +82,7 @@ void Monkey::press() {
     } else if (kind < 96) {
         keyboard_type('-');
     } else if (kind < 97) {
-        keyboard_type_extended(scan_f10);
+        keyboard_type_extended(lookback[below(sizeof lookback)]);
     } else {
         keyboard_type(' ', below(2) == 0 ? shift_alt : shift_ctrl);
     }

@@ -1,7 +1,7 @@
 // A player that knows nothing of the game: at the program's waits it presses
-// random keys (the hot keys among them, Esc never) and clicks random cells,
-// with enough Enters and hot letters that the game moves on. It answers the
-// play-again question with N once its games are played.
+// random keys (the hot keys among them, F2 and F3 too, Esc never) and clicks
+// random cells, with enough Enters and hot letters that the game moves on. It
+// answers the play-again question with N once its games are played.
 #pragma once
 
 #include <random>

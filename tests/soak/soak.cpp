@@ -2,7 +2,9 @@
 // of its own (several at once), played by a monkey while the game checker watches every wait.
 // Prints one line:  soak: G games, H hands, T tricks, V violations, C crashes
 // and exits non-zero when V or C is not 0. A failing seed is printed so that
-// it can be replayed with --seed S --games 1.
+// it can be replayed with --seed S --games 1. Every game is recorded in a
+// history file and then replayed headless, and must give the same tricks,
+// points and final score as the record and as the game itself.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,11 +18,15 @@
 #include <vector>
 
 #include "cards/euchre.h"
+#include "devices/euscreen.h"
+#include "history/historyreplay.h"
+#include "history/historystore.h"
 #include "platform/exit.h"
 #include "platform/headless.h"
 #include "rules/eumain.h"
 #include "soak/monkey.h"
 #include "support/game_checker.h"
+#include "support/game_state.h"
 
 namespace {
 
@@ -75,7 +81,8 @@ class TrickCounter {
 // third (another third) says what happened, so that its balloons and boxes
 // meet the monkey's keys and clicks too.
 std::vector<std::string> argumentsfor(unsigned seed) {
-    std::vector<std::string> arguments = {"euchre", "--seed", std::to_string(seed)};
+    std::vector<std::string> arguments = {"euchre", "--seed", std::to_string(seed), "--history",
+                                          "history.sqlite3"};
     if (seed % 3 == 0) {
         arguments.push_back("/stick");
     }
@@ -130,6 +137,76 @@ TALLY playone(unsigned seed) {
     return tally;
 }
 
+std::vector<HISTORYGAME> recordedgames(unsigned seed, int* violations) {
+    HistoryStore store;
+    std::vector<HISTORYGAME> listed;
+    std::vector<HISTORYGAME> games;
+    if (!store.open("history.sqlite3", HistoryStore::ACCESS::read) ||
+        !store.recentgames(1000, &listed)) {
+        std::printf("seed %u: the history cannot be read: %s\n", seed, store.error().c_str());
+        (*violations)++;
+        return games;
+    }
+    for (auto game = listed.rbegin(); game != listed.rend(); ++game) {
+        HISTORYGAME whole;
+        if (store.readgame(game->id, &whole)) {
+            games.push_back(whole);
+        }
+    }
+    return games;
+}
+
+bool samereplay(const HISTORYGAME& game, const REPLAYRESULT& result) {
+    int tricks = 0;
+    for (const HISTORYHAND& hand : game.hands) {
+        tricks += hand.tricks[0] + hand.tricks[1];
+    }
+    return !result.diverged && result.hands == static_cast<int>(game.hands.size()) &&
+           result.tricks == tricks && result.score[0] == game.score[0] &&
+           result.score[1] == game.score[1];
+}
+
+// Every recorded game played again from its record; together they must
+// hold every hand and trick the run played, ending on its final score.
+void replayrecorded(unsigned seed, TALLY* tally) {
+    const int finalscore[2] = {score[0].points, score[1].points};
+    std::vector<HISTORYGAME> games = recordedgames(seed, &tally->violations);
+    int hands = 0;
+    int tricks = 0;
+    for (const HISTORYGAME& game : games) {
+        headless_stop();
+        reset_game_state();
+        headless_start();
+        readconfiguration();
+        long waits = 0;
+        headless_on_wait([&] {
+            if (++waits > waitlimit) {
+                throw HANG();
+            }
+        });
+        REPLAYRESULT result = replaygame(game);
+        if (!samereplay(game, result)) {
+            std::printf("seed %u: game %lld replays as %d hands, %d tricks, %d-%d: %s\n", seed,
+                        static_cast<long long>(game.id), result.hands, result.tricks,
+                        result.score[0], result.score[1], result.message.c_str());
+            tally->violations++;
+        }
+        hands += result.hands;
+        tricks += result.tricks;
+    }
+    bool whole = static_cast<int>(games.size()) == tally->games && hands == tally->hands &&
+                 tricks == tally->tricks;
+    if (!games.empty() &&
+        (games.back().score[0] != finalscore[0] || games.back().score[1] != finalscore[1])) {
+        whole = false;
+    }
+    if (!whole) {
+        std::printf("seed %u: the history holds %zu games, %d hands, %d tricks of %d, %d, %d\n",
+                    seed, games.size(), hands, tricks, tally->games, tally->hands, tally->tricks);
+        tally->violations++;
+    }
+}
+
 // The child plays in a folder of its own and sends its tally up the pipe.
 void runchild(unsigned seed, int pipeout) {
     auto folder =
@@ -137,6 +214,12 @@ void runchild(unsigned seed, int pipeout) {
     std::filesystem::create_directories(folder);
     std::filesystem::current_path(folder);
     TALLY tally = playone(seed);
+    try {
+        replayrecorded(seed, &tally);
+    } catch (const GameFault& fault) {
+        std::printf("seed %u: replay: %s\n", seed, fault.what());
+        tally.violations++;
+    }
     std::fflush(stdout);
     std::filesystem::current_path("/");
     std::filesystem::remove_all(folder);

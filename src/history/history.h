@@ -1,0 +1,38 @@
+// The game's memory. The game calls these hooks at the moments of a hand;
+// while a game is recorded each hand goes to the history file when it ends,
+// and while a game is replayed each move is checked against the record.
+// Nothing here stops or slows the game: a failing file turns the history off
+// and leaves one line for standard error once the terminal is restored.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Recording. The file is opened at start-up; an empty path keeps no history.
+void historystart(const std::string& path, std::uint32_t seed, int argc, char** argv);
+void historystop();
+bool historykept();
+// The line left for standard error, or empty.
+const std::string& historyproblem();
+void historysetproblem(const std::string& line);
+
+void historygamebegins();
+void historyhandbegins();
+void historydeal(signed char dealer);
+void historybid(int round, signed char person, int result, signed char suit);
+void historydiscard(signed char person, signed char cardnum);
+void historygive(signed char partner, signed char cardnum);
+void historyplay(signed char person, signed char cardnum);
+void historytrick(signed char winner);
+void historyanswer(signed char choice);
+void historyhandends();
+
+// The last complete trick of the hand in progress (F2), and the player's
+// statistics (F3).
+void displaylasttrick();
+void displaystatistics();
+
+// Replay: the dialogs take the human's recorded answers instead of keys.
+bool historyreplaying();
+// The next recorded answer, one of the dialog's count choices.
+signed char historynextanswer(int count);

@@ -1,0 +1,151 @@
+#include "history/historyfiles.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int recentgamecount = 20;
+
+std::string homefolder() {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/') {
+        return home;
+    }
+    const passwd* entry = getpwuid(getuid());
+    return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "";
+}
+
+std::string percent(int part, int whole) {
+    if (whole == 0) {
+        return "";
+    }
+    return " (" + std::to_string((part * 100 + whole / 2) / whole) + "%)";
+}
+
+std::string padded(std::string text, std::size_t width) {
+    if (text.size() < width) {
+        text.append(width - text.size(), ' ');
+    }
+    return text;
+}
+
+bool fileexists(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0;
+}
+
+} // namespace
+
+std::string historydefaultpath() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    std::string folder;
+    if (data != nullptr && data[0] == '/') {
+        folder = data;
+    } else {
+        std::string home = homefolder();
+        if (home.empty()) {
+            return "";
+        }
+        folder = home + "/.local/share";
+    }
+    return folder + "/euchre/history.sqlite3";
+}
+
+bool historymakefolders(const std::string& path, std::string* problem) {
+    for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
+         slash = path.find('/', slash + 1)) {
+        std::string folder = path.substr(0, slash);
+        if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+            *problem = folder + ": cannot make the folder: " + std::strerror(errno);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<std::string> statisticslines(const std::string& name, const HISTORYSTATS& stats) {
+    char average[16];
+    std::snprintf(average, sizeof average, "%.2f",
+                  stats.hands == 0 ? 0.0 : static_cast<double>(stats.points) / stats.hands);
+    return {
+        "Statistics for " + name,
+        "Games played:   " + std::to_string(stats.games) + ", won " + std::to_string(stats.won) +
+            percent(stats.won, stats.games),
+        "Hands played:   " + std::to_string(stats.hands) + ", points per hand " + average,
+        "Your team made trump in " + std::to_string(stats.teammade) + " of " +
+            std::to_string(stats.hands) + " hands" + percent(stats.teammade, stats.hands) +
+            ", euchred " + std::to_string(stats.teameuchred) +
+            percent(stats.teameuchred, stats.teammade),
+        "The others made trump in " + std::to_string(stats.othersmade) + " of " +
+            std::to_string(stats.hands) + " hands" + percent(stats.othersmade, stats.hands) +
+            ", euchred " + std::to_string(stats.otherseuchred) +
+            percent(stats.otherseuchred, stats.othersmade),
+        "Your lone hands: " + std::to_string(stats.lonetried) + " tried, " +
+            std::to_string(stats.lonemarched) + " marched",
+    };
+}
+
+// The player's team first.
+std::string gameline(const HISTORYGAME& game) {
+    std::string score = std::to_string(game.score[1]) + "-" + std::to_string(game.score[0]);
+    if (game.ended.empty()) {
+        score += " unfinished";
+    } else {
+        score += game.winner == 1 ? " won" : " lost";
+    }
+    std::string line = padded(std::to_string(game.id), 6) + padded(game.started.substr(0, 16), 18) +
+                       padded(game.names[3], 12) + padded(score, 16) +
+                       padded("seed " + std::to_string(game.seed), 17) + game.switches;
+    while (!line.empty() && line.back() == ' ') {
+        line.pop_back();
+    }
+    return line;
+}
+
+int printstatistics(const std::string& path, const std::string& name) {
+    HISTORYSTATS stats;
+    std::string player = name;
+    if (fileexists(path)) {
+        HistoryStore store;
+        if (!store.open(path, HistoryStore::ACCESS::read) ||
+            (player.empty() && !store.lastplayer(&player)) || !store.statistics(player, &stats)) {
+            std::fprintf(stderr, "euchre: %s\n", store.error().c_str());
+            return 1;
+        }
+    }
+    if (player.empty()) {
+        std::puts("No games recorded yet.");
+        return 0;
+    }
+    for (const std::string& line : statisticslines(player, stats)) {
+        std::puts(line.c_str());
+    }
+    return 0;
+}
+
+int printgames(const std::string& path) {
+    std::vector<HISTORYGAME> games;
+    if (fileexists(path)) {
+        HistoryStore store;
+        if (!store.open(path, HistoryStore::ACCESS::read) ||
+            !store.recentgames(recentgamecount, &games)) {
+            std::fprintf(stderr, "euchre: %s\n", store.error().c_str());
+            return 1;
+        }
+    }
+    if (games.empty()) {
+        std::puts("No games recorded yet.");
+        return 0;
+    }
+    for (const HISTORYGAME& game : games) {
+        std::puts(gameline(game).c_str());
+    }
+    return 0;
+}

@@ -1,0 +1,66 @@
+// A game as the history keeps it: the game's settings and result, and for
+// every hand its deals, its moves in order and the human's answers to the
+// dialogs, which together let the game be played again exactly.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One step of a hand. Fields that do not apply hold -1.
+enum class MOVEKIND { bid, discard, give, play, trick };
+
+// A bid's outcome, as the bidding rounds decide it.
+constexpr int bidpass = 0;
+constexpr int bidtrump = 1;
+constexpr int bidalone = 2;
+
+struct HISTORYMOVE {
+    MOVEKIND kind;
+    int seat;    // who bid, discarded, gave, played; the winner of a trick
+    int card;    // the card discarded, given or played
+    int suit;    // the suit bid on or named
+    int round;   // bidding round 1 or 2
+    int outcome; // bidpass, bidtrump or bidalone
+    int trick;   // 0 to 4 for a card played and a trick taken
+    int leader;  // the seat that led a trick
+
+    bool operator==(const HISTORYMOVE&) const = default;
+};
+
+struct HISTORYDEAL {
+    int dealer;
+    int turnedup;
+    int hands[4][5];
+
+    bool operator==(const HISTORYDEAL&) const = default;
+};
+
+struct HISTORYHAND {
+    int number = 0; // 1 for the game's first hand
+    int dealer = -1;
+    int trump = -1;
+    int maker = -1;
+    int alone = -1; // the seat that played alone
+    int tricks[2] = {0, 0};
+    int points[2] = {0, 0}; // won in this hand
+    int score[2] = {0, 0};  // the game's score after it
+    std::vector<HISTORYDEAL> deals;
+    std::vector<HISTORYMOVE> moves;
+    std::vector<int> answers; // the human's dialog choices, in order
+};
+
+struct HISTORYGAME {
+    std::int64_t id = 0;
+    std::string started;
+    std::string ended; // empty while the game is unfinished
+    std::uint32_t seed = 0;
+    std::uint64_t randomstate = 0; // the generator as the game's first deal found it
+    std::string switches;          // the switch arguments in force, as given
+    int maxpoints = 10;
+    std::string names[4];
+    int score[2] = {0, 0};
+    int winner = -1; // the winning team
+    int handcount = 0;
+    std::vector<HISTORYHAND> hands;
+};

@@ -1,0 +1,315 @@
+// The hooks: each hand is collected as it is played, then written in one
+// transaction when it ends, or, in a replay, checked move by move against
+// the record.
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+#include "cards/euchre.h"
+#include "history/history.h"
+#include "history/historyfiles.h"
+#include "history/historyreplay.h"
+#include "history/historystate.h"
+#include "history/historystore.h"
+#include "platform/exit.h"
+#include "platform/random.h"
+#include "rules/eumain.h"
+
+HISTORYSTATE historystate;
+
+namespace {
+
+std::string problem;
+std::string switches;
+std::uint32_t runseed = 0;
+
+// The record being replayed, and how far the replay has come in it.
+bool replaying = false;
+HISTORYGAME record;
+std::size_t replayhand = 0;
+std::size_t replayanswer = 0;
+int replayedtricks = 0;
+
+std::string now() {
+    std::time_t seconds = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
+    return text;
+}
+
+void reportproblem() {
+    if (!problem.empty()) {
+        std::fprintf(stderr, "euchre: %s\n", problem.c_str());
+    }
+}
+
+void giveup(const std::string& what) {
+    problem = "history not kept: " + what;
+    historystate.store.close();
+}
+
+[[noreturn]] void diverge(const std::string& what) {
+    throw REPLAYSTOP{true, "the replay differs from the record: " + what};
+}
+
+const HISTORYHAND& expectedhand() {
+    return record.hands[replayhand];
+}
+
+void checkmove() {
+    if (!replaying) {
+        return;
+    }
+    const std::vector<HISTORYMOVE>& expected = expectedhand().moves;
+    std::size_t n = historystate.hand.moves.size() - 1;
+    if (n >= expected.size() || !(expected[n] == historystate.hand.moves[n])) {
+        diverge("move " + std::to_string(n + 1) + " of hand " +
+                std::to_string(historystate.hand.number));
+    }
+}
+
+void addmove(HISTORYMOVE move) {
+    historystate.hand.moves.push_back(move);
+    checkmove();
+}
+
+HISTORYMOVE blankmove(MOVEKIND kind) {
+    return HISTORYMOVE{kind, -1, -1, -1, -1, -1, -1, -1};
+}
+
+int aloneseat() {
+    for (int seat = 0; seat < 4; ++seat) {
+        if (player[seat].isalone == 1) {
+            return seat;
+        }
+    }
+    return -1;
+}
+
+void summarisehand(HISTORYHAND* hand) {
+    hand->dealer = hand->deals.empty() ? -1 : hand->deals.back().dealer;
+    hand->trump = gamedata.trumpsuit;
+    hand->maker = gamedata.whomadetrump;
+    hand->alone = aloneseat();
+    for (int team = 0; team < 2; ++team) {
+        hand->tricks[team] = score[team].tricks;
+        hand->points[team] = score[team].points - historystate.game.score[team];
+        hand->score[team] = score[team].points;
+    }
+}
+
+void checkhand(const HISTORYHAND& played) {
+    const HISTORYHAND& expected = expectedhand();
+    bool same = played.moves.size() == expected.moves.size() && played.trump == expected.trump &&
+                played.maker == expected.maker && played.alone == expected.alone &&
+                std::equal(played.tricks, played.tricks + 2, expected.tricks) &&
+                std::equal(played.points, played.points + 2, expected.points) &&
+                std::equal(played.score, played.score + 2, expected.score);
+    if (!same) {
+        diverge("the result of hand " + std::to_string(played.number));
+    }
+    replayedtricks += played.tricks[0] + played.tricks[1];
+    replayhand++;
+    replayanswer = 0;
+}
+
+void writehand(const HISTORYHAND& played) {
+    if (!historystate.store.isopen()) {
+        return;
+    }
+    if (!historystate.store.writehand(&historystate.game, played)) {
+        giveup(historystate.store.error());
+    }
+}
+
+} // namespace
+
+void historystart(const std::string& path, std::uint32_t seed, int argc, char** argv) {
+    runseed = seed;
+    switches.clear();
+    for (int n = 1; n < argc; ++n) {
+        if (isswitch(argv[n])) {
+            switches += switches.empty() ? "" : " ";
+            switches += argv[n];
+        }
+    }
+    problem.clear();
+    machine_after_restore(reportproblem);
+    std::string folders;
+    if (path.empty()) {
+        return;
+    }
+    if (!historymakefolders(path, &folders)) {
+        giveup(folders);
+    } else if (!historystate.store.open(path, HistoryStore::ACCESS::write)) {
+        giveup(historystate.store.error());
+    }
+}
+
+void historystop() {
+    historystate.store.close();
+}
+
+bool historykept() {
+    return historystate.store.isopen() && !replaying;
+}
+
+const std::string& historyproblem() {
+    return problem;
+}
+
+void historysetproblem(const std::string& line) {
+    problem = line;
+    machine_after_restore(reportproblem);
+}
+
+void historygamebegins() {
+    HISTORYGAME& game = historystate.game;
+    if (replaying) {
+        random_set_state(record.randomstate);
+        replayhand = 0;
+        replayanswer = 0;
+        replayedtricks = 0;
+    }
+    game = HISTORYGAME{};
+    game.started = now();
+    game.seed = runseed;
+    game.randomstate = random_state();
+    game.switches = switches;
+    game.maxpoints = maxpoints;
+    for (int seat = 0; seat < 4; ++seat) {
+        game.names[seat] = text(player[seat].name);
+    }
+    historystate.hand = HISTORYHAND{};
+}
+
+void historyhandbegins() {
+    if (replaying && replayhand >= record.hands.size()) {
+        throw REPLAYSTOP{false, "End of the recorded game"};
+    }
+    historystate.hand = HISTORYHAND{};
+    historystate.hand.number = static_cast<int>(historystate.game.handcount) + 1;
+    historystate.inhand = true;
+    historystate.tricksdone = 0;
+}
+
+void historydeal(signed char dealer) {
+    HISTORYDEAL deal{};
+    deal.dealer = dealer;
+    deal.turnedup = cardturnedup;
+    for (int seat = 0; seat < 4; ++seat) {
+        std::copy(player[seat].card, player[seat].card + 5, deal.hands[seat]);
+    }
+    std::vector<HISTORYDEAL>& deals = historystate.hand.deals;
+    deals.push_back(deal);
+    if (replaying) {
+        const std::vector<HISTORYDEAL>& expected = expectedhand().deals;
+        if (deals.size() > expected.size() || !(expected[deals.size() - 1] == deal)) {
+            diverge("the deal of hand " + std::to_string(historystate.hand.number));
+        }
+    }
+}
+
+void historybid(int round, signed char person, int result, signed char suit) {
+    HISTORYMOVE move = blankmove(MOVEKIND::bid);
+    move.seat = person;
+    move.round = round;
+    move.outcome = result;
+    move.suit = result == bidpass && round == 2 ? -1 : suit;
+    addmove(move);
+}
+
+void historydiscard(signed char person, signed char cardnum) {
+    HISTORYMOVE move = blankmove(MOVEKIND::discard);
+    move.seat = person;
+    move.card = cardnum;
+    addmove(move);
+}
+
+void historygive(signed char partner, signed char cardnum) {
+    HISTORYMOVE move = blankmove(MOVEKIND::give);
+    move.seat = partner;
+    move.card = cardnum;
+    addmove(move);
+}
+
+void historyplay(signed char person, signed char cardnum) {
+    HISTORYMOVE move = blankmove(MOVEKIND::play);
+    move.seat = person;
+    move.card = cardnum;
+    move.trick = historystate.tricksdone;
+    addmove(move);
+}
+
+void historytrick(signed char winner) {
+    HISTORYMOVE move = blankmove(MOVEKIND::trick);
+    move.seat = winner;
+    move.leader = gamedata.cardpile.player[0];
+    move.trick = historystate.tricksdone;
+    historystate.tricksdone++;
+    addmove(move);
+}
+
+void historyanswer(signed char choice) {
+    if (historystate.inhand && !replaying) {
+        historystate.hand.answers.push_back(choice);
+    }
+}
+
+void historyhandends() {
+    HISTORYHAND& hand = historystate.hand;
+    HISTORYGAME& game = historystate.game;
+    summarisehand(&hand);
+    historystate.inhand = false;
+    historystate.tricksdone = 0;
+    if (replaying) {
+        checkhand(hand);
+    }
+    game.handcount++;
+    std::copy(hand.score, hand.score + 2, game.score);
+    if (game.score[0] >= maxpoints || game.score[1] >= maxpoints) {
+        game.ended = now();
+        game.winner = game.score[0] >= maxpoints ? 0 : 1;
+    }
+    if (!replaying) {
+        writehand(hand);
+    }
+}
+
+bool historyreplaying() {
+    return replaying;
+}
+
+signed char historynextanswer(int count) {
+    const std::vector<int>& answers = expectedhand().answers;
+    if (replayanswer >= answers.size() || answers[replayanswer] < 0 ||
+        answers[replayanswer] >= count) {
+        diverge("a question the record does not answer, in hand " +
+                std::to_string(historystate.hand.number));
+    }
+    return static_cast<signed char>(answers[replayanswer++]);
+}
+
+void historyreplaybegins(const HISTORYGAME& game) {
+    record = game;
+    replaying = true;
+    replayhand = 0;
+    replayanswer = 0;
+    replayedtricks = 0;
+}
+
+void historyreplayends() {
+    replaying = false;
+    historystate.inhand = false;
+    historystate.tricksdone = 0;
+}
+
+int historyreplayedhands() {
+    return static_cast<int>(replayhand);
+}
+
+int historyreplayedtricks() {
+    return replayedtricks;
+}

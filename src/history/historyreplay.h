@@ -1,0 +1,40 @@
+// Playing a stored game again: the game runs from the recorded generator
+// state with the recorded switches and names, the dialogs take the human's
+// recorded answers, and every move is checked against the record.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "history/historyrecord.h"
+
+// Thrown by the hooks when the replay cannot go on: the record is used up,
+// or the game no longer does what the record says.
+struct REPLAYSTOP {
+    bool diverged;
+    std::string message;
+};
+
+struct REPLAYRESULT {
+    bool diverged = false;
+    std::string message;
+    int hands = 0; // replayed whole and found as recorded
+    int tricks = 0;
+    int score[2] = {0, 0};
+};
+
+// The recorder's side: the hooks check against this game until it ends.
+void historyreplaybegins(const HISTORYGAME& game);
+void historyreplayends();
+// Hands and tricks found as recorded so far.
+int historyreplayedhands();
+int historyreplayedtricks();
+
+// Reads game id for --replay; the file stays open, read only, for F3.
+bool loadreplay(const std::string& path, std::int64_t id, HISTORYGAME* game, std::string* problem);
+// Plays the game on the table (or the headless machine) and reports how
+// far it matched.
+REPLAYRESULT replaygame(const HISTORYGAME& game);
+// The replay's last word, in a dialog; a divergence is also left for
+// standard error.
+void showreplayend(const REPLAYRESULT& result);

@@ -1,0 +1,468 @@
+#include "history/historystore.h"
+
+#include <sqlite3.h>
+
+#include <iterator>
+#include <sstream>
+
+#include "screen/eutitle.h"
+
+namespace {
+
+// Each step brings a file from the version before it to its own.
+const char* const upgrades[historyschemaversion] = {
+    // 1: the games, their hands, each hand's deals and moves.
+    "CREATE TABLE games("
+    " id INTEGER PRIMARY KEY, started TEXT NOT NULL, ended TEXT,"
+    " seed INTEGER NOT NULL, random_state INTEGER NOT NULL, switches TEXT NOT NULL,"
+    " max_points INTEGER NOT NULL, player TEXT NOT NULL,"
+    " seat0 TEXT NOT NULL, seat1 TEXT NOT NULL, seat2 TEXT NOT NULL,"
+    " score0 INTEGER NOT NULL DEFAULT 0, score1 INTEGER NOT NULL DEFAULT 0, winner INTEGER);"
+    "CREATE TABLE hands("
+    " id INTEGER PRIMARY KEY, game_id INTEGER NOT NULL REFERENCES games(id),"
+    " number INTEGER NOT NULL, dealer INTEGER NOT NULL, trump INTEGER NOT NULL,"
+    " maker INTEGER NOT NULL, alone INTEGER,"
+    " tricks0 INTEGER NOT NULL, tricks1 INTEGER NOT NULL,"
+    " points0 INTEGER NOT NULL, points1 INTEGER NOT NULL,"
+    " score0 INTEGER NOT NULL, score1 INTEGER NOT NULL, answers TEXT NOT NULL,"
+    " UNIQUE(game_id, number));"
+    "CREATE TABLE deals("
+    " hand_id INTEGER NOT NULL REFERENCES hands(id), number INTEGER NOT NULL,"
+    " dealer INTEGER NOT NULL, turned_up INTEGER NOT NULL,"
+    " seat0 TEXT NOT NULL, seat1 TEXT NOT NULL, seat2 TEXT NOT NULL, seat3 TEXT NOT NULL,"
+    " PRIMARY KEY(hand_id, number));"
+    "CREATE TABLE moves("
+    " hand_id INTEGER NOT NULL REFERENCES hands(id), number INTEGER NOT NULL,"
+    " kind TEXT NOT NULL, seat INTEGER, card INTEGER, suit INTEGER, round INTEGER,"
+    " outcome INTEGER, trick INTEGER, leader INTEGER,"
+    " PRIMARY KEY(hand_id, number));",
+    // 2: the program that wrote each game, and statistics by name.
+    "ALTER TABLE games ADD COLUMN program TEXT;"
+    "CREATE INDEX games_by_player ON games(player);",
+};
+
+const char* const movekinds[] = {"bid", "discard", "give", "play", "trick"};
+
+// Prepared, bound by position from 1, finalized on leaving scope.
+class Statement {
+  public:
+    Statement(sqlite3* database, const char* sql) {
+        if (sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) != SQLITE_OK) {
+            statement = nullptr;
+        }
+    }
+    ~Statement() { sqlite3_finalize(statement); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool ready() const { return statement != nullptr; }
+
+    template <typename... VALUES> Statement& bind(const VALUES&... values) {
+        int index = 1;
+        (bindone(index++, values), ...);
+        return *this;
+    }
+
+    // SQLITE_ROW, SQLITE_DONE or an error code.
+    int step() { return statement == nullptr ? SQLITE_ERROR : sqlite3_step(statement); }
+
+    std::int64_t integer(int column) const { return sqlite3_column_int64(statement, column); }
+    int small(int column) const { return sqlite3_column_int(statement, column); }
+    // -1 for NULL, the "none" of the game records.
+    int orminus(int column) const {
+        return sqlite3_column_type(statement, column) == SQLITE_NULL
+                   ? -1
+                   : sqlite3_column_int(statement, column);
+    }
+    std::string text(int column) const {
+        const unsigned char* value = sqlite3_column_text(statement, column);
+        return value == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(value));
+    }
+
+  private:
+    void bindone(int index, const std::string& value) {
+        sqlite3_bind_text(statement, index, value.c_str(), static_cast<int>(value.size()),
+                          SQLITE_TRANSIENT);
+    }
+    void bindone(int index, const char* value) {
+        sqlite3_bind_text(statement, index, value, -1, SQLITE_TRANSIENT);
+    }
+    void bindone(int index, std::int64_t value) { sqlite3_bind_int64(statement, index, value); }
+    // A -1 ("none") is kept as NULL.
+    void bindone(int index, int value) {
+        if (value == -1) {
+            sqlite3_bind_null(statement, index);
+        } else {
+            sqlite3_bind_int(statement, index, value);
+        }
+    }
+
+    sqlite3_stmt* statement = nullptr;
+};
+
+std::string cardlist(const int* cards, int count) {
+    std::string list;
+    for (int n = 0; n < count; ++n) {
+        if (n > 0) {
+            list += ' ';
+        }
+        list += std::to_string(cards[n]);
+    }
+    return list;
+}
+
+std::vector<int> numbersin(const std::string& list) {
+    std::vector<int> numbers;
+    std::istringstream words(list);
+    int number = 0;
+    while (words >> number) {
+        numbers.push_back(number);
+    }
+    return numbers;
+}
+
+// The schema version, or -1 when the file cannot be read.
+int readversion(sqlite3* database) {
+    Statement query(database, "PRAGMA user_version");
+    return query.step() == SQLITE_ROW ? query.small(0) : -1;
+}
+
+MOVEKIND kindnamed(const std::string& name) {
+    for (std::size_t n = 0; n < std::size(movekinds); ++n) {
+        if (name == movekinds[n]) {
+            return static_cast<MOVEKIND>(n);
+        }
+    }
+    return MOVEKIND::trick;
+}
+
+} // namespace
+
+HistoryStore::~HistoryStore() {
+    close();
+}
+
+bool HistoryStore::fail(const std::string& what) {
+    problem = path + ": " + what;
+    if (database != nullptr && sqlite3_errcode(database) != SQLITE_OK) {
+        problem += ": ";
+        problem += sqlite3_errmsg(database);
+    }
+    return false;
+}
+
+bool HistoryStore::execute(const char* sql) {
+    return sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool HistoryStore::open(const std::string& file, ACCESS access) {
+    close();
+    path = file;
+    problem.clear();
+    int flags =
+        access == ACCESS::write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    if (sqlite3_open_v2(file.c_str(), &database, flags, nullptr) != SQLITE_OK) {
+        fail("cannot open the history");
+        close();
+        return false;
+    }
+    // Another game writing its hand holds the file only for a moment.
+    sqlite3_busy_timeout(database, 3000);
+    int version = readversion(database);
+    if (version < 0) {
+        fail("cannot read the history");
+        close();
+        return false;
+    }
+    if (version > historyschemaversion) {
+        problem = path + ": written by a newer euchre (schema " + std::to_string(version) +
+                  "), left as it is";
+        close();
+        return false;
+    }
+    if (access == ACCESS::read) {
+        return true;
+    }
+    if (!execute("PRAGMA journal_mode=WAL") || !execute("PRAGMA synchronous=NORMAL") ||
+        !upgrade(version)) {
+        fail("cannot prepare the history");
+        close();
+        return false;
+    }
+    return true;
+}
+
+void HistoryStore::close() {
+    if (database != nullptr) {
+        sqlite3_close(database);
+        database = nullptr;
+    }
+}
+
+// The version is read again inside the transaction: a second game may have
+// upgraded the file in the meantime.
+bool HistoryStore::upgrade(int version) {
+    if (version == historyschemaversion) {
+        return true;
+    }
+    if (!execute("BEGIN IMMEDIATE")) {
+        return false;
+    }
+    int current = readversion(database);
+    if (current < 0) {
+        execute("ROLLBACK");
+        return false;
+    }
+    for (int step = current; step < historyschemaversion; ++step) {
+        if (!execute(upgrades[step])) {
+            execute("ROLLBACK");
+            return false;
+        }
+    }
+    std::string setversion = "PRAGMA user_version=" + std::to_string(historyschemaversion);
+    if (!execute(setversion.c_str()) || !execute("COMMIT")) {
+        execute("ROLLBACK");
+        return false;
+    }
+    return true;
+}
+
+bool HistoryStore::inserthand(const HISTORYGAME& game, const HISTORYHAND& hand) {
+    std::string answers = cardlist(hand.answers.data(), static_cast<int>(hand.answers.size()));
+    Statement handrow(database,
+                      "INSERT INTO hands(game_id, number, dealer, trump, maker, alone, tricks0,"
+                      " tricks1, points0, points1, score0, score1, answers)"
+                      " VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    handrow.bind(game.id, hand.number, hand.dealer, hand.trump, hand.maker, hand.alone,
+                 hand.tricks[0], hand.tricks[1], hand.points[0], hand.points[1], hand.score[0],
+                 hand.score[1], answers);
+    if (handrow.step() != SQLITE_DONE) {
+        return false;
+    }
+    std::int64_t handid = sqlite3_last_insert_rowid(database);
+    for (std::size_t n = 0; n < hand.deals.size(); ++n) {
+        const HISTORYDEAL& deal = hand.deals[n];
+        Statement row(database, "INSERT INTO deals VALUES(?,?,?,?,?,?,?,?)");
+        row.bind(handid, static_cast<int>(n), deal.dealer, deal.turnedup,
+                 cardlist(deal.hands[0], 5), cardlist(deal.hands[1], 5), cardlist(deal.hands[2], 5),
+                 cardlist(deal.hands[3], 5));
+        if (row.step() != SQLITE_DONE) {
+            return false;
+        }
+    }
+    for (std::size_t n = 0; n < hand.moves.size(); ++n) {
+        const HISTORYMOVE& move = hand.moves[n];
+        Statement row(database, "INSERT INTO moves VALUES(?,?,?,?,?,?,?,?,?,?)");
+        row.bind(handid, static_cast<int>(n), movekinds[static_cast<int>(move.kind)], move.seat,
+                 move.card, move.suit, move.round, move.outcome, move.trick, move.leader);
+        if (row.step() != SQLITE_DONE) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool HistoryStore::writehand(HISTORYGAME* game, const HISTORYHAND& hand) {
+    if (database == nullptr) {
+        return false;
+    }
+    if (!execute("BEGIN IMMEDIATE")) {
+        return fail("cannot write the hand");
+    }
+    bool newgame = game->id == 0;
+    bool written = true;
+    if (newgame) {
+        Statement row(database,
+                      "INSERT INTO games(started, seed, random_state, switches, max_points,"
+                      " player, seat0, seat1, seat2, program) VALUES(?,?,?,?,?,?,?,?,?,?)");
+        row.bind(game->started, static_cast<std::int64_t>(game->seed),
+                 static_cast<std::int64_t>(game->randomstate), game->switches, game->maxpoints,
+                 game->names[3], game->names[0], game->names[1], game->names[2], programversion);
+        written = row.step() == SQLITE_DONE;
+        game->id = sqlite3_last_insert_rowid(database);
+    }
+    written = written && inserthand(*game, hand);
+    if (written) {
+        Statement row(
+            database,
+            "UPDATE games SET score0 = ?, score1 = ?, ended = ?, winner = ? WHERE id = ?");
+        row.bind(game->score[0], game->score[1],
+                 game->ended.empty() ? nullptr : game->ended.c_str(), game->winner, game->id);
+        written = row.step() == SQLITE_DONE;
+    }
+    if (written && execute("COMMIT")) {
+        return true;
+    }
+    fail("cannot write the hand");
+    execute("ROLLBACK");
+    if (newgame) {
+        game->id = 0;
+    }
+    return false;
+}
+
+namespace {
+
+const char gamecolumns[] =
+    "SELECT id, started, ended, seed, random_state, switches, max_points, player, seat0, seat1,"
+    " seat2, score0, score1, winner, (SELECT count(*) FROM hands WHERE game_id = games.id)"
+    " FROM games";
+
+void readgamerow(const Statement& row, HISTORYGAME* game) {
+    game->id = row.integer(0);
+    game->started = row.text(1);
+    game->ended = row.text(2);
+    game->seed = static_cast<std::uint32_t>(row.integer(3));
+    game->randomstate = static_cast<std::uint64_t>(row.integer(4));
+    game->switches = row.text(5);
+    game->maxpoints = row.small(6);
+    game->names[3] = row.text(7);
+    for (int seat = 0; seat < 3; ++seat) {
+        game->names[seat] = row.text(8 + seat);
+    }
+    game->score[0] = row.small(11);
+    game->score[1] = row.small(12);
+    game->winner = row.orminus(13);
+    game->handcount = row.small(14);
+}
+
+HISTORYMOVE readmoverow(const Statement& row) {
+    HISTORYMOVE move{};
+    move.kind = kindnamed(row.text(0));
+    move.seat = row.orminus(1);
+    move.card = row.orminus(2);
+    move.suit = row.orminus(3);
+    move.round = row.orminus(4);
+    move.outcome = row.orminus(5);
+    move.trick = row.orminus(6);
+    move.leader = row.orminus(7);
+    return move;
+}
+
+bool readfivecards(const std::string& list, int* cards) {
+    std::vector<int> numbers = numbersin(list);
+    if (numbers.size() != 5) {
+        return false;
+    }
+    std::copy(numbers.begin(), numbers.end(), cards);
+    return true;
+}
+
+} // namespace
+
+bool HistoryStore::readhands(HISTORYGAME* game) {
+    Statement hands(database,
+                    "SELECT id, number, dealer, trump, maker, alone, tricks0, tricks1, points0,"
+                    " points1, score0, score1, answers FROM hands WHERE game_id = ?"
+                    " ORDER BY number");
+    hands.bind(game->id);
+    int status;
+    while ((status = hands.step()) == SQLITE_ROW) {
+        HISTORYHAND hand;
+        std::int64_t handid = hands.integer(0);
+        hand.number = hands.small(1);
+        hand.dealer = hands.small(2);
+        hand.trump = hands.small(3);
+        hand.maker = hands.small(4);
+        hand.alone = hands.orminus(5);
+        for (int team = 0; team < 2; ++team) {
+            hand.tricks[team] = hands.small(6 + team);
+            hand.points[team] = hands.small(8 + team);
+            hand.score[team] = hands.small(10 + team);
+        }
+        hand.answers = numbersin(hands.text(12));
+
+        Statement deals(database, "SELECT dealer, turned_up, seat0, seat1, seat2, seat3"
+                                  " FROM deals WHERE hand_id = ? ORDER BY number");
+        deals.bind(handid);
+        while (deals.step() == SQLITE_ROW) {
+            HISTORYDEAL deal{};
+            deal.dealer = deals.small(0);
+            deal.turnedup = deals.small(1);
+            for (int seat = 0; seat < 4; ++seat) {
+                if (!readfivecards(deals.text(2 + seat), deal.hands[seat])) {
+                    return fail("a deal of game " + std::to_string(game->id) + " is damaged");
+                }
+            }
+            hand.deals.push_back(deal);
+        }
+        Statement moves(database, "SELECT kind, seat, card, suit, round, outcome, trick, leader"
+                                  " FROM moves WHERE hand_id = ? ORDER BY number");
+        moves.bind(handid);
+        while (moves.step() == SQLITE_ROW) {
+            hand.moves.push_back(readmoverow(moves));
+        }
+        game->hands.push_back(std::move(hand));
+    }
+    return status == SQLITE_DONE ? true : fail("cannot read the hands");
+}
+
+bool HistoryStore::readgame(std::int64_t id, HISTORYGAME* game) {
+    problem.clear();
+    std::string sql = std::string(gamecolumns) + " WHERE id = ?";
+    Statement row(database, sql.c_str());
+    row.bind(id);
+    int status = row.step();
+    if (status == SQLITE_DONE) {
+        return false;
+    }
+    if (status != SQLITE_ROW) {
+        return fail("cannot read game " + std::to_string(id));
+    }
+    *game = HISTORYGAME{};
+    readgamerow(row, game);
+    return readhands(game);
+}
+
+bool HistoryStore::recentgames(int limit, std::vector<HISTORYGAME>* games) {
+    std::string sql = std::string(gamecolumns) + " ORDER BY id DESC LIMIT ?";
+    Statement row(database, sql.c_str());
+    row.bind(limit);
+    int status;
+    while ((status = row.step()) == SQLITE_ROW) {
+        HISTORYGAME game;
+        readgamerow(row, &game);
+        games->push_back(std::move(game));
+    }
+    return status == SQLITE_DONE ? true : fail("cannot read the games");
+}
+
+// The player sits in seat 3, so the player's team is team 1.
+bool HistoryStore::statistics(const std::string& name, HISTORYSTATS* stats) {
+    *stats = HISTORYSTATS{};
+    Statement games(database, "SELECT count(*), coalesce(sum(winner = 1), 0) FROM games"
+                              " WHERE player = ? AND ended IS NOT NULL");
+    games.bind(name);
+    if (games.step() != SQLITE_ROW) {
+        return fail("cannot read the statistics");
+    }
+    stats->games = games.small(0);
+    stats->won = games.small(1);
+    Statement hands(
+        database,
+        "SELECT count(*), coalesce(sum(points1), 0),"
+        " coalesce(sum(maker % 2 = 1), 0), coalesce(sum(maker % 2 = 1 AND tricks1 < 3), 0),"
+        " coalesce(sum(maker % 2 = 0), 0), coalesce(sum(maker % 2 = 0 AND tricks0 < 3), 0),"
+        " coalesce(sum(alone = 3), 0), coalesce(sum(alone = 3 AND tricks1 = 5), 0)"
+        " FROM hands JOIN games ON games.id = hands.game_id WHERE games.player = ?");
+    hands.bind(name);
+    if (hands.step() != SQLITE_ROW) {
+        return fail("cannot read the statistics");
+    }
+    int* figures[] = {&stats->hands,       &stats->points,     &stats->teammade,
+                      &stats->teameuchred, &stats->othersmade, &stats->otherseuchred,
+                      &stats->lonetried,   &stats->lonemarched};
+    for (int n = 0; n < 8; ++n) {
+        *figures[n] = hands.small(n);
+    }
+    return true;
+}
+
+bool HistoryStore::lastplayer(std::string* name) {
+    Statement row(database, "SELECT player FROM games ORDER BY id DESC LIMIT 1");
+    int status = row.step();
+    if (status == SQLITE_ROW) {
+        *name = row.text(0);
+    }
+    return status == SQLITE_ROW || status == SQLITE_DONE ? true : fail("cannot read the games");
+}

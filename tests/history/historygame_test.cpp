@@ -1,0 +1,191 @@
+// Whole headless games recorded in a real history file, then replayed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cards/euchre.h"
+#include "devices/euscreen.h"
+#include "history/history.h"
+#include "history/historyreplay.h"
+#include "history/historystore.h"
+#include "platform/keyboard.h"
+#include "rules/program_fixture.h"
+#include "screen/eudialog.h"
+#include "support/game_player.h"
+
+namespace {
+
+class HistoryGameTest : public ProgramTest {
+  protected:
+    std::string historyfile() const { return (folder / "games.sqlite3").string(); }
+
+    // Plays games of one seeded run into the history file.
+    void playrun(unsigned seed, int games, const std::vector<std::string>& switches) {
+        restart();
+        writeconfig(9, "TESTER");
+        GamePlayer gameplayer(seed, games, true);
+        headless_on_wait([&] { gameplayer.onwait(); });
+        std::vector<std::string> arguments = {"euchre", "--seed", std::to_string(seed), "--history",
+                                              historyfile()};
+        arguments.insert(arguments.end(), switches.begin(), switches.end());
+        RUNRESULT result = run(arguments);
+        ASSERT_TRUE(result.exited);
+        ASSERT_EQ(result.status, 0);
+    }
+
+    std::vector<HISTORYGAME> storedgames() {
+        HistoryStore store;
+        EXPECT_TRUE(store.open(historyfile(), HistoryStore::ACCESS::read)) << store.error();
+        std::vector<HISTORYGAME> listed;
+        store.recentgames(100, &listed);
+        std::vector<HISTORYGAME> games;
+        for (auto game = listed.rbegin(); game != listed.rend(); ++game) {
+            HISTORYGAME whole;
+            EXPECT_TRUE(store.readgame(game->id, &whole)) << store.error();
+            games.push_back(whole);
+        }
+        return games;
+    }
+
+    REPLAYRESULT replay(const HISTORYGAME& game) {
+        restart();
+        readconfiguration();
+        return replaygame(game);
+    }
+};
+
+// Each hand's score follows from the one before, the plays match the tricks
+// taken, and the last hand gives the game's result.
+void expectconsistent(const HISTORYGAME& game) {
+    int before[2] = {0, 0};
+    for (const HISTORYHAND& hand : game.hands) {
+        SCOPED_TRACE("hand " + std::to_string(hand.number));
+        int plays = 0;
+        int tricks[2] = {0, 0};
+        for (const HISTORYMOVE& move : hand.moves) {
+            plays += move.kind == MOVEKIND::play;
+            if (move.kind == MOVEKIND::trick) {
+                tricks[move.seat % 2]++;
+            }
+        }
+        int played = tricks[0] + tricks[1];
+        if (played > 0) {
+            EXPECT_EQ(tricks[0], hand.tricks[0]);
+            EXPECT_EQ(tricks[1], hand.tricks[1]);
+            EXPECT_EQ(plays, played * (hand.alone == -1 ? 4 : 3));
+        }
+        for (int team = 0; team < 2; ++team) {
+            EXPECT_EQ(hand.score[team], before[team] + hand.points[team]);
+            before[team] = hand.score[team];
+        }
+        EXPECT_FALSE(hand.deals.empty());
+        EXPECT_NE(hand.trump, -1);
+    }
+    EXPECT_EQ(game.score[0], before[0]);
+    EXPECT_EQ(game.score[1], before[1]);
+    EXPECT_FALSE(game.ended.empty());
+    EXPECT_EQ(game.winner, game.score[0] >= game.maxpoints ? 0 : 1);
+}
+
+TEST_F(HistoryGameTest, EveryGameIsKeptWholeAndReplaysAsPlayed) {
+    const std::vector<std::string> switches[] = {{}, {"/noskip"}, {"/NOPASS", "/nosort"}};
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        playrun(seed, 2, switches[seed % 3]);
+    }
+    std::vector<HISTORYGAME> games = storedgames();
+    ASSERT_EQ(games.size(), 12u);
+    EXPECT_EQ(games[1].switches, "/noskip");
+    EXPECT_EQ(games[2].switches, "/NOPASS /nosort");
+    for (const HISTORYGAME& game : games) {
+        SCOPED_TRACE("game " + std::to_string(game.id));
+        EXPECT_FALSE(game.names[3].empty());
+        expectconsistent(game);
+        REPLAYRESULT result = replay(game);
+        EXPECT_FALSE(result.diverged) << result.message;
+        EXPECT_EQ(result.hands, static_cast<int>(game.hands.size()));
+        EXPECT_EQ(result.score[0], game.score[0]);
+        EXPECT_EQ(result.score[1], game.score[1]);
+    }
+}
+
+TEST_F(HistoryGameTest, AReplayThatLeavesTheRecordStopsAtTheFirstWrongMove) {
+    playrun(3, 1, {});
+    HISTORYGAME game = storedgames().at(0);
+    ASSERT_GE(game.hands.size(), 3u);
+    struct CASE {
+        const char* what;
+        void (*tamper)(HISTORYGAME*);
+    };
+    const CASE cases[] = {
+        {"a card played",
+         [](HISTORYGAME* g) {
+             for (HISTORYMOVE& move : g->hands[1].moves) {
+                 if (move.kind == MOVEKIND::play) {
+                     move.card = (move.card + 1) % 24;
+                     return;
+                 }
+             }
+         }},
+        {"a deal", [](HISTORYGAME* g) { g->hands[1].deals.back().turnedup ^= 1; }},
+        {"the points", [](HISTORYGAME* g) { g->hands[1].points[0] += 1; }},
+        {"the answers", [](HISTORYGAME* g) { g->hands[1].answers.clear(); }},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        HISTORYGAME tampered = game;
+        c.tamper(&tampered);
+        REPLAYRESULT result = replay(tampered);
+        EXPECT_TRUE(result.diverged);
+        EXPECT_NE(result.message.find("differs from the record"), std::string::npos)
+            << result.message;
+        EXPECT_EQ(result.hands, 1);
+    }
+}
+
+TEST_F(HistoryGameTest, AQuitGameKeepsItsWholeHandsAndItsReplayEndsThere) {
+    playrun(5, 1, {});
+    HISTORYGAME whole = storedgames().at(0);
+    ASSERT_GE(whole.hands.size(), 3u);
+    HISTORYGAME cut = whole;
+    cut.hands.resize(2);
+    REPLAYRESULT result = replay(cut);
+    EXPECT_FALSE(result.diverged) << result.message;
+    EXPECT_EQ(result.message, "End of the recorded game");
+    EXPECT_EQ(result.hands, 2);
+    EXPECT_EQ(result.score[0], cut.hands[1].score[0]);
+    EXPECT_EQ(result.score[1], cut.hands[1].score[1]);
+}
+
+TEST_F(HistoryGameTest, TheReplayOptionWritesNothing) {
+    playrun(2, 1, {});
+    std::string before = [&] {
+        std::ifstream in(historyfile(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    restart();
+    writeconfig(9, "TESTER");
+    // Only the replay's last word waits for a key.
+    std::string lastword;
+    headless_on_wait([&] {
+        if (dialog.dialogactive == 1 && !historyreplaying() && lastword.empty()) {
+            lastword = dialog.text_line_one;
+            keyboard_type('c');
+        }
+    });
+    RUNRESULT result = run({"euchre", "--history", historyfile(), "--replay", "1"});
+    EXPECT_TRUE(result.exited);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(lastword, " End of the replay ");
+    std::vector<HISTORYGAME> games = storedgames();
+    EXPECT_EQ(games.size(), 1u);
+    std::ifstream in(historyfile(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
+
+    restart();
+    result = run({"euchre", "--history", historyfile(), "--replay", "2"});
+    EXPECT_FALSE(result.exited);
+    EXPECT_EQ(result.status, 1);
+}
+
+} // namespace

@@ -1,0 +1,333 @@
+#include "history/historystore.h"
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "history/history.h"
+#include "history/history_fixture.h"
+#include "history/historyfiles.h"
+
+namespace {
+
+using ACCESS = HistoryStore::ACCESS;
+
+// Runs SQL on a file directly, as another program would.
+void runsql(const std::string& path, const std::string& sql) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+    char* message = nullptr;
+    int status = sqlite3_exec(database, sql.c_str(), nullptr, nullptr, &message);
+    std::string problem = message == nullptr ? "" : message;
+    sqlite3_free(message);
+    sqlite3_close(database);
+    ASSERT_EQ(status, SQLITE_OK) << problem;
+}
+
+std::string onevalue(const std::string& path, const std::string& sql) {
+    sqlite3* database = nullptr;
+    sqlite3_open(path.c_str(), &database);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, sql.c_str(), -1, &statement, nullptr);
+    std::string value;
+    if (sqlite3_step(statement) == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(statement, 0);
+        value = text == nullptr ? "" : reinterpret_cast<const char*>(text);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return value;
+}
+
+using HistoryStoreTest = HistoryFolderTest;
+
+TEST_F(HistoryStoreTest, AGameAndItsHandsAreReadBackWhole) {
+    HistoryStore store;
+    ASSERT_TRUE(store.open(file(), ACCESS::write)) << store.error();
+    HISTORYGAME game = samplegame("O'BRIEN");
+    HISTORYHAND first = samplehand(1, 0, 0);
+    HISTORYHAND second = samplehand(2, 0, 1);
+    second.alone = 3;
+    second.deals.push_back(second.deals[0]);
+    second.deals[0].turnedup = 23;
+    ASSERT_TRUE(store.writehand(&game, first)) << store.error();
+    ASSERT_NE(game.id, 0);
+    game.score[1] = 2;
+    game.ended = "2026-12-22 09:30:00";
+    game.winner = 1;
+    ASSERT_TRUE(store.writehand(&game, second)) << store.error();
+
+    HISTORYGAME read;
+    ASSERT_TRUE(store.readgame(game.id, &read)) << store.error();
+    EXPECT_EQ(read.names[3], "O'BRIEN");
+    EXPECT_EQ(read.names[1], "PARTNER");
+    EXPECT_EQ(read.seed, 4242u);
+    EXPECT_EQ(read.randomstate, 0xFEDCBA9876543210ULL);
+    EXPECT_EQ(read.switches, "/nosound /NOPASS");
+    EXPECT_EQ(read.ended, "2026-12-22 09:30:00");
+    EXPECT_EQ(read.winner, 1);
+    EXPECT_EQ(read.score[1], 2);
+    ASSERT_EQ(read.hands.size(), 2u);
+    const HISTORYHAND& hand = read.hands[1];
+    EXPECT_EQ(hand.number, 2);
+    EXPECT_EQ(hand.alone, 3);
+    EXPECT_EQ(hand.maker, 3);
+    EXPECT_EQ(hand.score[1], 2);
+    EXPECT_EQ(hand.deals, second.deals);
+    EXPECT_EQ(hand.moves, second.moves);
+    EXPECT_EQ(hand.answers, second.answers);
+    EXPECT_EQ(read.hands[0].alone, -1);
+
+    HISTORYGAME missing;
+    EXPECT_FALSE(store.readgame(game.id + 1, &missing));
+    EXPECT_TRUE(store.error().empty());
+    EXPECT_EQ(onevalue(file(), "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(onevalue(file(), "PRAGMA journal_mode"), "wal");
+}
+
+// Figures worked by hand: three hands for ANNA over two games (one won,
+// one unfinished), one hand for somebody else.
+TEST_F(HistoryStoreTest, StatisticsCountOnlyThePlayersGames) {
+    HistoryStore store;
+    ASSERT_TRUE(store.open(file(), ACCESS::write));
+    HISTORYGAME won = samplegame("ANNA");
+    HISTORYHAND made = samplehand(1, 0, 0); // team 1 makes, 4 tricks, 1 point
+    HISTORYHAND marched = samplehand(2, 0, 1);
+    marched.alone = 3; // a lone march: 4 points
+    marched.tricks[0] = 0;
+    marched.tricks[1] = 5;
+    marched.points[1] = 4;
+    won.ended = "2026-12-22 10:00:00";
+    won.winner = 1;
+    ASSERT_TRUE(store.writehand(&won, made));
+    ASSERT_TRUE(store.writehand(&won, marched));
+
+    HISTORYGAME open = samplegame("ANNA");
+    HISTORYHAND euchred = samplehand(1, 0, 0); // team 0 makes, takes 2: euchred
+    euchred.maker = 2;
+    euchred.tricks[0] = 2;
+    euchred.tricks[1] = 3;
+    euchred.points[0] = 0;
+    euchred.points[1] = 2;
+    ASSERT_TRUE(store.writehand(&open, euchred));
+
+    HISTORYGAME other = samplegame("BOB");
+    ASSERT_TRUE(store.writehand(&other, samplehand(1, 0, 0)));
+
+    HISTORYSTATS stats;
+    ASSERT_TRUE(store.statistics("ANNA", &stats)) << store.error();
+    EXPECT_EQ(stats.games, 1);
+    EXPECT_EQ(stats.won, 1);
+    EXPECT_EQ(stats.hands, 3);
+    EXPECT_EQ(stats.points, 1 + 4 + 2);
+    EXPECT_EQ(stats.teammade, 2);
+    EXPECT_EQ(stats.teameuchred, 0);
+    EXPECT_EQ(stats.othersmade, 1);
+    EXPECT_EQ(stats.otherseuchred, 1);
+    EXPECT_EQ(stats.lonetried, 1);
+    EXPECT_EQ(stats.lonemarched, 1);
+
+    std::vector<std::string> lines = statisticslines("ANNA", stats);
+    EXPECT_EQ(lines[1], "Games played:   1, won 1 (100%)");
+    EXPECT_EQ(lines[2], "Hands played:   3, points per hand 2.33");
+    EXPECT_EQ(lines[3], "Your team made trump in 2 of 3 hands (67%), euchred 0 (0%)");
+    EXPECT_EQ(lines[4], "The others made trump in 1 of 3 hands (33%), euchred 1 (100%)");
+    EXPECT_EQ(lines[5], "Your lone hands: 1 tried, 1 marched");
+}
+
+// The first schema, as the first release of the history wrote it.
+const char firstschema[] =
+    "CREATE TABLE games(id INTEGER PRIMARY KEY, started TEXT NOT NULL, ended TEXT,"
+    " seed INTEGER NOT NULL, random_state INTEGER NOT NULL, switches TEXT NOT NULL,"
+    " max_points INTEGER NOT NULL, player TEXT NOT NULL, seat0 TEXT NOT NULL,"
+    " seat1 TEXT NOT NULL, seat2 TEXT NOT NULL, score0 INTEGER NOT NULL DEFAULT 0,"
+    " score1 INTEGER NOT NULL DEFAULT 0, winner INTEGER);"
+    "CREATE TABLE hands(id INTEGER PRIMARY KEY, game_id INTEGER NOT NULL, number INTEGER NOT NULL,"
+    " dealer INTEGER NOT NULL, trump INTEGER NOT NULL, maker INTEGER NOT NULL, alone INTEGER,"
+    " tricks0 INTEGER NOT NULL, tricks1 INTEGER NOT NULL, points0 INTEGER NOT NULL,"
+    " points1 INTEGER NOT NULL, score0 INTEGER NOT NULL, score1 INTEGER NOT NULL,"
+    " answers TEXT NOT NULL, UNIQUE(game_id, number));"
+    "CREATE TABLE deals(hand_id INTEGER NOT NULL, number INTEGER NOT NULL, dealer INTEGER NOT NULL,"
+    " turned_up INTEGER NOT NULL, seat0 TEXT NOT NULL, seat1 TEXT NOT NULL, seat2 TEXT NOT NULL,"
+    " seat3 TEXT NOT NULL, PRIMARY KEY(hand_id, number));"
+    "CREATE TABLE moves(hand_id INTEGER NOT NULL, number INTEGER NOT NULL, kind TEXT NOT NULL,"
+    " seat INTEGER, card INTEGER, suit INTEGER, round INTEGER, outcome INTEGER, trick INTEGER,"
+    " leader INTEGER, PRIMARY KEY(hand_id, number));"
+    "INSERT INTO games VALUES(7, '2026-01-01 12:00:00', NULL, 1, 2, '', 10, 'OLD', 'A', 'B',"
+    " 'C', 3, 4, NULL);"
+    "PRAGMA user_version=1;";
+
+TEST_F(HistoryStoreTest, AnOlderFileIsUpgradedInPlaceAndKeepsItsGames) {
+    runsql(file(), firstschema);
+    HistoryStore store;
+    ASSERT_TRUE(store.open(file(), ACCESS::write)) << store.error();
+    EXPECT_EQ(onevalue(file(), "PRAGMA user_version"), std::to_string(historyschemaversion));
+    HISTORYGAME old;
+    ASSERT_TRUE(store.readgame(7, &old));
+    EXPECT_EQ(old.names[3], "OLD");
+    EXPECT_EQ(old.score[0], 3);
+    HISTORYGAME game = samplegame("NEW");
+    ASSERT_TRUE(store.writehand(&game, samplehand(1, 0, 0))) << store.error();
+    EXPECT_EQ(onevalue(file(), "SELECT program FROM games WHERE player = 'NEW'"), "1.0");
+    EXPECT_EQ(onevalue(file(), "PRAGMA integrity_check"), "ok");
+}
+
+TEST_F(HistoryStoreTest, FilesThatCannotBeUsedAreLeftUntouched) {
+    struct CASE {
+        const char* what;
+        std::string sql;
+        std::string garbage;
+        const char* says;
+    };
+    const CASE cases[] = {
+        {"newer", "CREATE TABLE later(x); PRAGMA user_version=99;", "", "newer"},
+        {"garbage", "", std::string(4096, 'x'), "not a database"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string path = file(c.what);
+        if (!c.sql.empty()) {
+            runsql(path, c.sql);
+        } else {
+            std::ofstream(path, std::ios::binary) << c.garbage;
+        }
+        std::string before = contents(path);
+        HistoryStore store;
+        EXPECT_FALSE(store.open(path, ACCESS::write));
+        EXPECT_NE(store.error().find(path), std::string::npos) << store.error();
+        EXPECT_NE(store.error().find(c.says), std::string::npos) << store.error();
+        EXPECT_FALSE(store.isopen());
+        EXPECT_EQ(contents(path), before);
+    }
+}
+
+TEST_F(HistoryStoreTest, AMissingFolderIsMadeForTheOwnerOnly) {
+    std::string path = file("new/deeper/history.sqlite3");
+    historystart(path, 1, 0, nullptr);
+    EXPECT_TRUE(historykept()) << historyproblem();
+    EXPECT_TRUE(historyproblem().empty());
+    historystop();
+    struct stat status {};
+    ASSERT_EQ(stat((folder / "new/deeper").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+    EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+TEST_F(HistoryStoreTest, AFolderThatCannotBeWrittenTurnsTheHistoryOff) {
+    std::ofstream(file("plainfile")) << "in the way";
+    std::vector<std::string> paths = {file("plainfile/history.sqlite3")};
+    // The superuser writes anywhere, so the mode alone proves nothing then.
+    if (geteuid() != 0) {
+        std::filesystem::create_directory(folder / "locked");
+        std::filesystem::permissions(folder / "locked", std::filesystem::perms::owner_read |
+                                                            std::filesystem::perms::owner_exec);
+        paths.push_back(file("locked/history.sqlite3"));
+    }
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        historystart(path, 1, 0, nullptr);
+        EXPECT_FALSE(historykept());
+        EXPECT_EQ(historyproblem().rfind("history not kept: ", 0), 0u) << historyproblem();
+        EXPECT_NE(historyproblem().find(path.substr(0, path.rfind('/'))), std::string::npos)
+            << historyproblem();
+        historystop();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Two processes writing hands into one file at the same moment: each waits
+// for the other's short transaction, and every hand is kept.
+TEST_F(HistoryStoreTest, TwoGamesWritingAtOnceKeepEveryHand) {
+    constexpr int hands = 40;
+    std::string path = file();
+    {
+        HistoryStore store; // the schema first, as the first game would
+        ASSERT_TRUE(store.open(path, ACCESS::write));
+    }
+    pid_t children[2];
+    for (int n = 0; n < 2; ++n) {
+        children[n] = fork();
+        ASSERT_GE(children[n], 0);
+        if (children[n] == 0) {
+            HistoryStore store;
+            bool ok = store.open(path, ACCESS::write);
+            HISTORYGAME game = samplegame(n == 0 ? "FIRST" : "SECOND");
+            for (int hand = 1; ok && hand <= hands; ++hand) {
+                ok = store.writehand(&game, samplehand(hand, 0, hand - 1));
+            }
+            _exit(ok ? 0 : 1);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(onevalue(path, "SELECT count(*) FROM hands"), std::to_string(2 * hands));
+    EXPECT_EQ(onevalue(path, "SELECT count(DISTINCT game_id) FROM hands"), "2");
+    EXPECT_EQ(onevalue(path, "PRAGMA integrity_check"), "ok");
+}
+
+TEST_F(HistoryStoreTest, TheDefaultPlaceFollowsXdgDataHome) {
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    std::string kept = saved == nullptr ? "" : saved;
+    const char* home = std::getenv("HOME");
+    std::string kepthome = home == nullptr ? "" : home;
+    setenv("HOME", "/home/tester", 1);
+    struct CASE {
+        const char* data; // nullptr: unset
+        const char* path;
+    };
+    const CASE cases[] = {
+        {"/data", "/data/euchre/history.sqlite3"},
+        {nullptr, "/home/tester/.local/share/euchre/history.sqlite3"},
+        {"", "/home/tester/.local/share/euchre/history.sqlite3"},
+        {"relative/data", "/home/tester/.local/share/euchre/history.sqlite3"},
+    };
+    for (const CASE& c : cases) {
+        if (c.data == nullptr) {
+            unsetenv("XDG_DATA_HOME");
+        } else {
+            setenv("XDG_DATA_HOME", c.data, 1);
+        }
+        EXPECT_EQ(historydefaultpath(), c.path) << (c.data == nullptr ? "unset" : c.data);
+    }
+    if (saved == nullptr) {
+        unsetenv("XDG_DATA_HOME");
+    } else {
+        setenv("XDG_DATA_HOME", kept.c_str(), 1);
+    }
+    setenv("HOME", kepthome.c_str(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// A file another program keeps locked past the busy timeout: the hand is not
+// written, nothing of it is left behind, and a later hand starts the game
+// afresh once the lock is gone.
+TEST_F(HistoryStoreTest, ALockedFileLosesOnlyTheHandBeingWritten) {
+    HistoryStore store;
+    ASSERT_TRUE(store.open(file(), ACCESS::write));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    HISTORYGAME game = samplegame("ANNA");
+    EXPECT_FALSE(store.writehand(&game, samplehand(1, 0, 0)));
+    EXPECT_NE(store.error().find("locked"), std::string::npos) << store.error();
+    EXPECT_EQ(game.id, 0);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ASSERT_TRUE(store.writehand(&game, samplehand(1, 0, 0))) << store.error();
+    EXPECT_EQ(onevalue(file(), "SELECT count(*) FROM games"), "1");
+    EXPECT_EQ(onevalue(file(), "SELECT count(*) FROM hands"), "1");
+}
+
+} // namespace
