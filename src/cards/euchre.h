@@ -73,6 +73,7 @@ extern signed char sortok;
 extern signed char skipok;
 extern signed char debug;
 extern signed char passbest;
+extern signed char stickdealer;
 extern signed char mouseok;
 extern signed char inbios;
 

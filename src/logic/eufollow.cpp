@@ -1,5 +1,6 @@
 #include "cards/eucard.h"
 #include "cards/euchre.h"
+#include "expert/expert.h"
 #include "logic/euhumancard.h"
 #include "logic/eulogic.h"
 #include "rules/eugmplay.h"
@@ -88,6 +89,9 @@ signed char winningtrump(CHOICE& best, signed char highcard) {
 }
 
 signed char choosecard(signed char person) {
+    if (playsexpert(person)) {
+        return expertcardfor(person);
+    }
     CHOICE choice = cardsofledsuit(player[person]);
     if (choice.count == 0) {
         choice = wholehand(player[person]);

@@ -1,5 +1,6 @@
 #include "cards/eucard.h"
 #include "cards/euchre.h"
+#include "expert/expert.h"
 #include "logic/euhumancard.h"
 #include "logic/eulogic.h"
 #include "rules/eugmplay.h"
@@ -41,6 +42,9 @@ bool suitwastrumped(signed char suit) {
 }
 
 signed char computerlead(signed char person) {
+    if (playsexpert(person)) {
+        return expertcardfor(person);
+    }
     const PLAYERDATA& seat = player[person];
     signed char cardarray[6];
     for (int n = 0; n < seat.totalcards; n++) {

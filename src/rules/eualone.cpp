@@ -6,6 +6,7 @@
 #include "cards/euchre.h"
 #include "devices/eumusic.h"
 #include "devices/euspeed.h"
+#include "expert/expert.h"
 #include "rules/eugmplay.h"
 #include "screen/eudialog.h"
 #include "screen/euplayer.h"
@@ -22,12 +23,6 @@ void addcard(signed char person, signed char cardnum) {
     seat.totalcards = static_cast<signed char>(seat.totalcards + 1);
 }
 
-// The lowest-valued card sorts last and falls out of the count.
-void discardlowest(signed char person) {
-    sortcardsdecending(player[person].card, player[person].totalcards);
-    player[person].totalcards = static_cast<signed char>(player[person].totalcards - 1);
-}
-
 // The passed card stays in the partner's list too; the partner is out of
 // the hand from now on.
 signed char bestcardof(signed char partner) {
@@ -35,19 +30,23 @@ signed char bestcardof(signed char partner) {
     return player[partner].card[0];
 }
 
+signed char partnerscard(signed char partner) {
+    return playsexpert(partner) ? expertpartnerbest(partner) : bestcardof(partner);
+}
+
 void humanpassesbest(signed char person) {
     signed char given =
         gethumandiscard(" Your Partner Needs Your Best Card ", " Please Select One Card ", 0);
     addcard(person, given);
-    discardlowest(person);
+    layaway(person);
 }
 
 void humantakesbest(signed char partner) {
-    addcard(human, bestcardof(partner));
+    addcard(human, partnerscard(partner));
     int last = player[human].totalcards - 1;
     printcard(27 + 4 * last, 18, player[human].card[last]);
-    gethumandiscard(" Your Partner Has Given You His/Her Best Card ",
-                    " Now You Must Discard One Card ", 0);
+    expertnotediscard(human, gethumandiscard(" Your Partner Has Given You His/Her Best Card ",
+                                             " Now You Must Discard One Card ", 0));
 }
 
 bool holdsunbeatablehand(signed char seat, signed char* cardarray) {
@@ -93,8 +92,8 @@ void getpartnersbest(signed char partner, signed char person) {
     } else if (person == human) {
         humantakesbest(partner);
     } else {
-        addcard(person, bestcardof(partner));
-        discardlowest(person);
+        addcard(person, partnerscard(partner));
+        layaway(person);
     }
     printfacedowncard(28, 10, 1, -1);
     wait(500);

@@ -7,6 +7,7 @@
 
 #include "cards/eucard.h"
 #include "cards/euchre.h"
+#include "expert/expert.h"
 #include "logic/eulogic.h"
 #include "rules/eugame.h"
 #include "rules/eugmplay.h"
@@ -61,6 +62,9 @@ void leavetable(signed char partner) {
 // opponent of the dealer counts only its cards above the turned-up card and
 // the best one below it: the rest are judged as worthless nines.
 int judgeturnedup(signed char person, signed char dealer) {
+    if (playsexpert(person)) {
+        return expertbidturnedup(person);
+    }
     // Room for a full hand and the turned-up card beside it.
     signed char cardarray[std::size(PLAYERDATA{}.card) + 1];
     int numcards = copyhand(person, cardarray);
@@ -140,6 +144,9 @@ void availablesuits(SUITCHOICE* choices) {
 // Judges every suit still open and keeps the best judgement; on a tie the
 // earlier suit wins.
 int judgeothertrumps(signed char person, const SUITCHOICE* choices, signed char* suit) {
+    if (playsexpert(person)) {
+        return expertbidother(person, suit);
+    }
     int attempt[3];
     signed char cardarray[6];
     for (int x = 0; x < 3; ++x) {

@@ -8,6 +8,7 @@
 #include "cards/euchre.h"
 #include "devices/eumusic.h"
 #include "devices/euspeed.h"
+#include "expert/expert.h"
 #include "screen/eudialog.h"
 #include "screen/euplayer.h"
 
@@ -46,12 +47,12 @@ void redrawcomputerhand(signed char person) {
     displayplayernames(person);
 }
 
-void askhumandiscard() {
+signed char askhumandiscard() {
     static char textbuffer[60];
     std::snprintf(textbuffer, sizeof textbuffer, " %s%s", text(player[human].name),
                   gamedata.whomadetrump == human ? ", You Have Picked Up The Card "
                                                  : ", The Card Has Been Ordered Up ");
-    gethumandiscard(textbuffer, " Now You Must Discard One Card ", 0);
+    return gethumandiscard(textbuffer, " Now You Must Discard One Card ", 0);
 }
 
 bool eligible(signed char cardnum, signed char ledsuit) {
@@ -83,13 +84,29 @@ void pickcardup(signed char dealer) {
         if (player[1].isalone == 1) {
             return;
         }
-        askhumandiscard();
+        expertnotediscard(human, askhumandiscard());
     } else {
-        sortcardsdecending(player[dealer].card, player[dealer].totalcards);
-        player[dealer].totalcards = static_cast<signed char>(player[dealer].totalcards - 1);
+        layaway(dealer);
     }
     printfacedowncard(28, 10, 1, -1);
     wait(500);
+}
+
+// The lowest-valued card sorts last and falls out of the count; an expert
+// seat in play takes out the card it chose first.
+void layaway(signed char person) {
+    PLAYERDATA& seat = player[person];
+    signed char cardnum = -1;
+    if (playsexpert(person) && seat.isingame == 1) {
+        cardnum = expertdiscardfor(person);
+        takeoutofhand(person, cardnum);
+        sortcardsdecending(seat.card, seat.totalcards);
+    } else {
+        sortcardsdecending(seat.card, seat.totalcards);
+        seat.totalcards = static_cast<signed char>(seat.totalcards - 1);
+        cardnum = seat.card[seat.totalcards];
+    }
+    expertnotediscard(person, cardnum);
 }
 
 void playcard(signed char person, signed char cardnum) {
