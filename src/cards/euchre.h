@@ -74,6 +74,7 @@ extern signed char skipok;
 extern signed char debug;
 extern signed char passbest;
 extern signed char stickdealer;
+extern signed char expertplay;
 extern signed char mouseok;
 extern signed char inbios;
 

@@ -4,6 +4,8 @@
 // three computer seats, a duplicate match sets all four.
 #pragma once
 
+#include "cards/euchre.h"
+
 constexpr signed char classicstyle = 0;
 constexpr signed char expertstyle = 1;
 // Sees every hand: the bound of what any player could reach.
@@ -11,8 +13,9 @@ constexpr signed char openstyle = 2;
 
 extern signed char seatstyle[4];
 
+// The human's seat only plays the expert way when a match sets it.
 inline bool playsexpert(signed char person) {
-    return seatstyle[person] != classicstyle;
+    return seatstyle[person] != classicstyle || (expertplay == 1 && person != 3);
 }
 
 // The game tells the expert what a seat can see beyond the table.

@@ -220,7 +220,7 @@ int Solver::search(int alpha, int beta) {
         }
         entry = probe();
         if (entry->leader == leader && std::equal(hand, hand + 4, entry->hand)) {
-            if (entry->lower >= beta) {
+            if (entry->lower >= beta || entry->lower == entry->upper) {
                 return entry->lower;
             }
             if (entry->upper <= alpha) {

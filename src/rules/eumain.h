@@ -9,7 +9,7 @@ void getindosflag();
 [[noreturn]] void abortprogram(const char* message);
 signed char playagain();
 
-// Applies the five DOS-style switches ("/nosound", ...) found in argv.
+// Applies the DOS-style switches ("/nosound", ...) found in argv.
 void applyswitches(int argc, char** argv);
 
 // The byte the timer hook checks before touching the console services.

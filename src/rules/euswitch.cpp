@@ -1,4 +1,4 @@
-// The command line. The five switches only ever move a flag away from its
+// The command line. The switches only ever move a flag away from its
 // default, so their order and repetition do not matter; anything else on the
 // line is ignored, as the switches always were.
 #include "rules/euswitch.h"
@@ -21,7 +21,7 @@ struct SWITCH {
 
 const SWITCH switches[] = {
     {"/nosound", &sound_ok, 0}, {"/nosort", &sortok, 0},   {"/noskip", &skipok, 0},
-    {"/debug", &debug, 1},      {"/nopass", &passbest, 0},
+    {"/debug", &debug, 1},      {"/nopass", &passbest, 0}, {"/expert", &expertplay, 1},
 };
 
 bool sameignoringcase(const char* a, const char* b) {
@@ -44,6 +44,7 @@ const char usage[] =
     "  /noskip    every hand is played to its fifth trick\n"
     "  /debug     the computer players' face-down cards show their rank and suit\n"
     "  /nopass    the partner of a lone player passes no card\n"
+    "  /expert    the computer players sample the unseen cards and solve each deal\n"
     "\n"
     "Options:\n"
     "  --help     show this help and exit\n"

@@ -26,6 +26,7 @@ namespace {
 
 // A run that waits this often without ending is stuck.
 constexpr long waitlimit = 4'000'000;
+constexpr unsigned expertshare = 10;
 
 struct TALLY {
     int games = 0;
@@ -88,10 +89,12 @@ TALLY playone(unsigned seed) {
     });
     TALLY tally;
     std::string seedtext = std::to_string(seed);
+    // One game in expertshare is played with the expert computer seats.
     char* argv[] = {const_cast<char*>("euchre"), const_cast<char*>("--seed"), seedtext.data(),
-                    nullptr};
+                    const_cast<char*>("/expert"), nullptr};
+    int argc = seed % expertshare == 0 ? 4 : 3;
     try {
-        euchremain(3, argv);
+        euchremain(argc, argv);
         std::printf("seed %u: the program returned instead of ending\n", seed);
         tally.violations++;
     } catch (const PROGRAMEXIT& exit) {

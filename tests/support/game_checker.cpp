@@ -76,6 +76,8 @@ void GameChecker::onwait() {
     checkdealstart();
     checktrickcounts();
     checkgameover();
+    checkfollowing();
+    checktrumpnamed();
     takesnapshot();
     lasttricks[0] = score[0].tricks;
     lasttricks[1] = score[1].tricks;
@@ -95,6 +97,36 @@ void GameChecker::takesnapshot() {
     if (trickstaken() > 0) {
         hand.tricks[0] = score[0].tricks;
         hand.tricks[1] = score[1].tricks;
+    }
+}
+
+// A card off the led suit is only played by a seat that holds none of it.
+void GameChecker::checkfollowing() {
+    const CARDHISTORY& history = gamedata.cardsplayed;
+    if (history.index < checkedplays) {
+        checkedplays = 0;
+    }
+    for (; checkedplays < history.index; ++checkedplays) {
+        int first = checkedplays - checkedplays % trickspertrick();
+        signed char ledsuit = card[history.card[first]].suit;
+        signed char seat = history.player[checkedplays];
+        if (card[history.card[checkedplays]].suit == ledsuit) {
+            continue;
+        }
+        for (int n = 0; n < player[seat].totalcards; ++n) {
+            signed char held = player[seat].card[n];
+            if (card[held].suit == ledsuit && !humanslastcardplayed(held)) {
+                fail("seat " + std::to_string(seat) + " did not follow suit");
+            }
+        }
+    }
+}
+
+// The turned-down suit cannot be named in the second round.
+void GameChecker::checktrumpnamed() const {
+    if (gamedata.trumpsuit != -1 && gamedata.whohascardturnedup == -1 &&
+        gamedata.whomadetrump != -1 && gamedata.trumpsuit == cardturnedup / 6) {
+        fail("the turned-down suit was named trump");
     }
 }
 

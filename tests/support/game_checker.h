@@ -3,7 +3,9 @@
 // range, no card twice, the trick as the tail of the hand's history, trick
 // counts that match the tricks played, points by the scoring table, play
 // stopping exactly when the hand is settled, games ending at maxpoints and
-// the deal passing clockwise from seat 1. The first broken rule throws.
+// the deal passing clockwise from seat 1, every card following suit when it
+// can, and no second-round trump in the turned-down suit. The first broken
+// rule throws.
 #pragma once
 
 #include <stdexcept>
@@ -54,6 +56,8 @@ class GameChecker {
 
   private:
     void checkcards() const;
+    void checkfollowing();
+    void checktrumpnamed() const;
     void checkhandsizes() const;
     void checktrick() const;
     void checktrickcounts();
@@ -73,6 +77,7 @@ class GameChecker {
     bool scored = false;
     bool awaitingnewgame = false;
     int dealsthishand = 0;
+    int checkedplays = 0;
     HANDSNAPSHOT hand;
     signed char lastpoints[2] = {0, 0};
     signed char lasttricks[2] = {0, 0};
