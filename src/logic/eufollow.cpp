@@ -88,10 +88,9 @@ signed char winningtrump(CHOICE& best, signed char highcard) {
     return best.card[winners - 1];
 }
 
-signed char choosecard(signed char person) {
-    if (playsexpert(person)) {
-        return expertcardfor(person);
-    }
+} // namespace
+
+signed char classicfollow(signed char person) {
     CHOICE choice = cardsofledsuit(player[person]);
     if (choice.count == 0) {
         choice = wholehand(player[person]);
@@ -116,6 +115,12 @@ signed char choosecard(signed char person) {
         return choice.card[0];
     }
     return winningtrump(choice, highcard);
+}
+
+namespace {
+
+signed char choosecard(signed char person) {
+    return playsexpert(person) ? expertcardfor(person) : classicfollow(person);
 }
 
 } // namespace
