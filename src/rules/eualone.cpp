@@ -6,6 +6,7 @@
 #include "cards/euchre.h"
 #include "devices/eumusic.h"
 #include "devices/euspeed.h"
+#include "expert/exhint.h"
 #include "expert/expert.h"
 #include "rules/eugmplay.h"
 #include "screen/eudialog.h"
@@ -35,8 +36,8 @@ signed char partnerscard(signed char partner) {
 }
 
 void humanpassesbest(signed char person) {
-    signed char given =
-        gethumandiscard(" Your Partner Needs Your Best Card ", " Please Select One Card ", 0);
+    signed char given = gethumandiscard(" Your Partner Needs Your Best Card ",
+                                        " Please Select One Card ", 0, hintpartnercard);
     addcard(person, given);
     layaway(person);
 }
@@ -46,7 +47,7 @@ void humantakesbest(signed char partner) {
     int last = player[human].totalcards - 1;
     printcard(27 + 4 * last, 18, player[human].card[last]);
     expertnotediscard(human, gethumandiscard(" Your Partner Has Given You His/Her Best Card ",
-                                             " Now You Must Discard One Card ", 0));
+                                             " Now You Must Discard One Card ", 0, hintdiscard));
 }
 
 bool holdsunbeatablehand(signed char seat, signed char* cardarray) {

@@ -7,6 +7,7 @@
 
 #include "cards/eucard.h"
 #include "cards/euchre.h"
+#include "expert/exhint.h"
 #include "expert/expert.h"
 #include "logic/eulogic.h"
 #include "rules/eugame.h"
@@ -99,6 +100,7 @@ int askhumanturnedup(signed char dealer) {
     }
     dialog.buttontext[2] = "<G>o Alone";
     dialog.hotkey[2] = 'g';
+    offerhint(hintturnedup);
     opendialogbox(0);
     return dialog.currentbutton;
 }
@@ -177,6 +179,7 @@ int askhumanwhethertoname() {
     dialog.hotkey[1] = 'm';
     dialog.buttontext[2] = "<G>o Alone";
     dialog.hotkey[2] = 'g';
+    offerhint(hintwhethertoname);
     opendialogbox(0);
     return dialog.currentbutton;
 }
@@ -195,6 +198,7 @@ signed char askhumanwhichsuit(const SUITCHOICE* choices) {
     }
     dialog.buttontext[3] = "C<A>NCEL";
     dialog.hotkey[3] = 'a';
+    offerhint(hintwhichsuit);
     opendialogbox(0);
     return dialog.currentbutton == 3 ? -1 : choices[dialog.currentbutton].suit;
 }

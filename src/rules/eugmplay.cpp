@@ -8,6 +8,7 @@
 #include "cards/euchre.h"
 #include "devices/eumusic.h"
 #include "devices/euspeed.h"
+#include "expert/exhint.h"
 #include "expert/expert.h"
 #include "screen/eudialog.h"
 #include "screen/euplayer.h"
@@ -52,7 +53,7 @@ signed char askhumandiscard() {
     std::snprintf(textbuffer, sizeof textbuffer, " %s%s", text(player[human].name),
                   gamedata.whomadetrump == human ? ", You Have Picked Up The Card "
                                                  : ", The Card Has Been Ordered Up ");
-    return gethumandiscard(textbuffer, " Now You Must Discard One Card ", 0);
+    return gethumandiscard(textbuffer, " Now You Must Discard One Card ", 0, hintdiscard);
 }
 
 bool eligible(signed char cardnum, signed char ledsuit) {

@@ -14,6 +14,10 @@ DIALOG dialog;
 
 namespace {
 
+constexpr int hintkey = '?';
+HINTFUNCTION pendinghint = nullptr;
+HINTFUNCTION currenthint = nullptr;
+
 constexpr signed char downarrow = 0x19;
 
 std::int16_t BOX_X1;
@@ -128,10 +132,37 @@ int applyhotkeys(int key) {
     return key;
 }
 
+// The worth line takes the place of the second line of text, inside the box.
+void showhint() {
+    DIALOGHINT hint{};
+    if (currenthint == nullptr || !currenthint(&hint)) {
+        return;
+    }
+    dialog.previousbutton = dialog.currentbutton;
+    dialog.currentbutton = hint.button;
+    int room = BOX_X2 - BOX_X1 - 2;
+    hint.line[std::min<int>(room, static_cast<int>(sizeof hint.line) - 1)] = '\0';
+    int length = static_cast<int>(std::strlen(hint.line));
+    signed char fcolor = config.forecolor;
+    config.forecolor = config.windforecolor;
+    color_(-1, config.windbackcolor, -1);
+    char blanks[sizeof hint.line];
+    std::memset(blanks, ' ', sizeof blanks);
+    blanks[std::min<int>(room, static_cast<int>(sizeof blanks) - 1)] = '\0';
+    print(BOX_X1 + 1, 23, "%s", blanks);
+    print(BOX_X1 + 1 + (room - length) / 2, 23, "%s", hint.line);
+    config.forecolor = fcolor;
+    color_(-1, config.backcolor, -1);
+}
+
 void runchoice() {
     for (;;) {
         displaycurrentchoice();
         int key = waitforkeyorclick();
+        if (key == hintkey) {
+            showhint();
+            continue;
+        }
         dialog.previousbutton = dialog.currentbutton;
         key = applyhotkeys(movechoice(key));
         if (key == enterkey || dialog.selectionmade == 1) {
@@ -142,7 +173,13 @@ void runchoice() {
 
 } // namespace
 
+void offerhint(HINTFUNCTION hint) {
+    pendinghint = hint;
+}
+
 void opendialogbox(signed char boxtype) {
+    currenthint = pendinghint;
+    pendinghint = nullptr;
     dialog.selectionmade = 0;
     dialog.boxtype = boxtype;
 
