@@ -3,6 +3,8 @@
 // view above its box.
 #include "devices/euabout.h"
 
+#include <iterator>
+
 #include "cards/euchre.h"
 #include "devices/eukeybd.h"
 #include "devices/eumouse.h"
@@ -18,7 +20,7 @@ namespace {
 
 void drawaboutbox() {
     makebox(1, 2, 80, 25, 0, 5, 1);
-    for (int n = 0; n < 5; n++) {
+    for (int n = 0; n < static_cast<int>(std::size(aboutlines)); n++) {
         print(15, 10 + n, "%s", aboutlines[n]);
     }
     makebox(34, 22, 48, 24, 0, 7, 0);

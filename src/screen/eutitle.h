@@ -7,4 +7,4 @@ constexpr const char* programversion = "1.0";
 // Six lines of at most 24 characters, for the title box above the name entry.
 extern const char* const titleboxlines[6];
 // Five lines for the about screen, printed from column 15.
-extern const char* const aboutlines[5];
+extern const char* const aboutlines[6];

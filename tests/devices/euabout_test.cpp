@@ -1,6 +1,7 @@
 #include "devices/euabout.h"
 
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "devices/devices_fixture.h"
@@ -50,7 +51,7 @@ TEST_F(EuaboutTest, ShowsItsBoxOverTheGameAndPutsTheGameBack) {
             drawn = drawn && cell(80, y).character == 'Z' &&
                     cell(80, y).attribute == tablecell(80, y).attribute;
         }
-        for (int n = 0; n < 5; n++) {
+        for (int n = 0; n < static_cast<int>(std::size(aboutlines)); n++) {
             int length = static_cast<int>(std::strlen(aboutlines[n]));
             drawn = drawn && console_text(15, 10 + n, length) == aboutlines[n];
         }
