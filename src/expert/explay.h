@@ -22,9 +22,9 @@ struct CARDCHOICE {
 };
 
 struct EXPERTSETTINGS {
-    int playsamples = 24;
-    int discardsamples = 16;
-    int bidsamples = 20;
+    int playsamples = 192;
+    int discardsamples = 96;
+    int bidsamples = 160;
 };
 extern EXPERTSETTINGS expertsettings;
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cards/euchre.h"
+#include "expert/explay.h"
 #include "platform/exit.h"
 #include "platform/headless.h"
 #include "rules/eumain.h"
@@ -93,6 +94,9 @@ TALLY playone(unsigned seed) {
     char* argv[] = {const_cast<char*>("euchre"), const_cast<char*>("--seed"), seedtext.data(),
                     const_cast<char*>("/expert"), nullptr};
     int argc = seed % expertshare == 0 ? 4 : 3;
+    // The soak checks the rules, not the strength: a few samples a decision
+    // keep the expert's games as short as the sanitizers allow.
+    expertsettings = EXPERTSETTINGS{12, 8, 10};
     try {
         euchremain(argc, argv);
         std::printf("seed %u: the program returned instead of ending\n", seed);
