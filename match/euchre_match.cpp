@@ -114,7 +114,7 @@ struct GAMEKEY {
 // Runs each game in a child of its own, up to jobs at a time.
 class Pool {
   public:
-    explicit Pool(int jobs) : jobs(jobs) {}
+    explicit Pool(int limit) : jobs(limit) {}
 
     void start(const GAMEKEY& key, unsigned seed, signed char even, signed char odd) {
         while (static_cast<int>(running.size()) >= jobs) {
