@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 
 #include "cards/deck_fixture.h"
 #include "expert/exbid.h"
+#include "expert/exhint.h"
 #include "expert/expert.h"
 #include "expert/explay.h"
+#include "platform/random.h"
 
 namespace {
 
@@ -133,4 +136,39 @@ TEST_F(ExpertTable, BidsByTheWorthOfEachAnswer) {
         givehand(0, c.hand);
         EXPECT_EQ(expertturnedup(viewofseat(0)).answer(), c.answer) << c.name;
     }
+}
+
+// Asking for a hint leaves the computer seats' choices and the game's own
+// generator as they were, and the hint names the card it moves to.
+TEST_F(ExpertTable, AHintChangesNothing) {
+    maketrump(0);
+    cardturnedup = cardnamed("QH");
+    gamedata.whohascardturnedup = 3;
+    gamedata.whomadetrump = 0;
+    givehand(0, {"AS", "KD", "10C", "KC"});
+    givehand(1, {"JH", "AD", "QS", "9C"});
+    givehand(2, {"QD", "KS", "AC", "10S"});
+    givehand(3, {"QH", "10D", "JS", "9S"});
+    played({{0, "9D"}, {1, "JD"}, {2, "9H"}, {3, "10H"}, {1, "QS"}});
+    score[1].tricks = 1;
+    random_seed(77);
+    CARDCHOICE before = expertcard(viewofseat(2));
+    ASSERT_EQ(before.options.size(), 2u);
+    int draw = random_next();
+
+    // Seat 2 plays the king; seat 3, with two spades, asks.
+    random_seed(77);
+    CARDHISTORY& history = gamedata.cardsplayed;
+    history.card[history.index] = cardnamed("KS");
+    history.player[history.index++] = 2;
+    DIALOGHINT hint{};
+    ASSERT_TRUE(hintcard(&hint));
+    CARDCHOICE advice = expertcard(viewofseat(3));
+    ASSERT_EQ(advice.options.size(), 2u);
+    EXPECT_EQ(player[3].card[hint.button], advice.card());
+    EXPECT_EQ(std::string(hint.line).rfind(nameofcard(advice.card()) + " ", 0), 0u) << hint.line;
+
+    history.index--;
+    EXPECT_TRUE(sameoptions(before, expertcard(viewofseat(2))));
+    EXPECT_EQ(random_next(), draw);
 }
