@@ -59,7 +59,7 @@ const char usage[] =
     "  Tab, Left, Right         the next or previous button or card\n"
     "  Enter, Space             choose; the letter in <> chooses its button at once\n"
     "  letters, Backspace       your name in the name entry\n"
-    "  ?                        in a question, the expert's choice and what it is worth\n"
+    "  ?                        in a question: the expert's choice, with its worth\n"
     "\n"
     "Files:\n"
     "  EUCHRE.CFG   in the current folder: the game speed and the last player's name\n";
