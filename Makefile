@@ -70,3 +70,14 @@ soak: deps
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DEUCHRE_TESTS=OFF -DEUCHRE_BENCH=ON
 	cmake --build build-bench -j $(JOBS) --target bench
+
+# The duplicate match between two ways of playing: classic, expert or open.
+A ?= expert
+B ?= classic
+PAIRS ?= 2000
+
+.PHONY: match
+match: deps
+	cmake -S . -B build-match -DCMAKE_BUILD_TYPE=Release -DEUCHRE_TESTS=OFF
+	cmake --build build-match -j $(JOBS) --target euchre_match
+	./build-match/euchre_match $(A) $(B) --pairs $(PAIRS) --jobs $(JOBS)

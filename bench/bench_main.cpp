@@ -13,7 +13,7 @@
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr,
-                     "usage: %s path/to/euchre [startup idle click clock rss games bytes]...\n",
+                     "usage: %s path/to/euchre [startup idle click clock rss games bytes expert]...\n",
                      argv[0]);
         return 2;
     }
@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
         {"rss", [&] { measure_peak_rss(binary); }},
         {"games", measure_games_per_second},
         {"bytes", measure_bytes_per_game},
+        {"expert", measure_expert},
     };
     const std::vector<std::string> chosen(argv + 2, argv + argc);
     try {

@@ -15,3 +15,6 @@ void measure_clock();
 // Whole games of the program run inside the benchmark.
 void measure_games_per_second();
 void measure_bytes_per_game();
+
+// The expert's decision times and the open-hand search's speed.
+void measure_expert();

@@ -76,6 +76,8 @@ extern signed char passbest;
 // 1 with "/stick": a dealer left with every other seat passed twice must
 // name trump, so no deal is thrown in.
 extern signed char stickdealer;
+// 1 with "/expert": the computer seats play the expert way.
+extern signed char expertplay;
 extern signed char mouseok;
 extern signed char inbios;
 

@@ -1,6 +1,7 @@
 #include "cards/eucard.h"
 #include "cards/euchre.h"
 #include "devices/euspeed.h"
+#include "expert/expert.h"
 #include "screen/euplayer.h"
 
 namespace {
@@ -41,6 +42,7 @@ void dealpacket(signed char person, int packetsize) {
 
 void dealcards(signed char dealer) {
     initializecards();
+    expertnewdeal(dealer);
     signed char person = dealer;
     for (int packet = 0; packet < 8; packet++) {
         person = static_cast<signed char>((person + 1) % 4);

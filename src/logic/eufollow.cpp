@@ -1,5 +1,6 @@
 #include "cards/eucard.h"
 #include "cards/euchre.h"
+#include "expert/expert.h"
 #include "logic/euhumancard.h"
 #include "logic/eulogic.h"
 #include "rules/eugmplay.h"
@@ -87,7 +88,9 @@ signed char winningtrump(CHOICE& best, signed char highcard) {
     return best.card[winners - 1];
 }
 
-signed char choosecard(signed char person) {
+} // namespace
+
+signed char classicfollow(signed char person) {
     CHOICE choice = cardsofledsuit(player[person]);
     if (choice.count == 0) {
         choice = wholehand(player[person]);
@@ -112,6 +115,12 @@ signed char choosecard(signed char person) {
         return choice.card[0];
     }
     return winningtrump(choice, highcard);
+}
+
+namespace {
+
+signed char choosecard(signed char person) {
+    return playsexpert(person) ? expertcardfor(person) : classicfollow(person);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "cards/eucard.h"
 #include "cards/euchre.h"
+#include "expert/exhint.h"
 #include "screen/eudialog.h"
 #include "screen/euplayer.h"
 
@@ -18,5 +19,5 @@ signed char choosehumancard(const char* yourturn, signed char renegecheck) {
     }
     char textbuffer[60];
     std::snprintf(textbuffer, sizeof textbuffer, "  %s%s", text(human.name), yourturn);
-    return gethumandiscard(textbuffer, "  Please Select A Card  ", renegecheck);
+    return gethumandiscard(textbuffer, "  Please Select A Card  ", renegecheck, hintcard);
 }

@@ -1,5 +1,6 @@
 #include "cards/eucard.h"
 #include "cards/euchre.h"
+#include "expert/expert.h"
 #include "logic/euhumancard.h"
 #include "logic/eulogic.h"
 #include "rules/eugmplay.h"
@@ -40,7 +41,9 @@ bool suitwastrumped(signed char suit) {
     return false;
 }
 
-signed char computerlead(signed char person) {
+} // namespace
+
+signed char classiclead(signed char person) {
     const PLAYERDATA& seat = player[person];
     signed char cardarray[6];
     for (int n = 0; n < seat.totalcards; n++) {
@@ -62,6 +65,12 @@ signed char computerlead(signed char person) {
         }
     }
     return cardarray[chosen];
+}
+
+namespace {
+
+signed char computerlead(signed char person) {
+    return playsexpert(person) ? expertcardfor(person) : classiclead(person);
 }
 
 } // namespace

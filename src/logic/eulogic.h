@@ -6,3 +6,6 @@ void leadoff(signed char person);
 signed char getcarddesire(int num, signed char* cardarray, signed char person);
 void playofflead(signed char lead);
 void decidewhichcardtoplay(signed char person);
+// The classic computer's card for a seat, whatever way the seat plays.
+signed char classiclead(signed char person);
+signed char classicfollow(signed char person);

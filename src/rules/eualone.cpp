@@ -6,6 +6,8 @@
 #include "cards/euchre.h"
 #include "devices/eumusic.h"
 #include "devices/euspeed.h"
+#include "expert/exhint.h"
+#include "expert/expert.h"
 #include "explain/euexplain.h"
 #include "history/history.h"
 #include "rules/eugmplay.h"
@@ -24,36 +26,36 @@ void addcard(signed char person, signed char cardnum) {
     seat.totalcards = static_cast<signed char>(seat.totalcards + 1);
 }
 
-// The lowest-valued card sorts last and falls out of the count.
-void discardlowest(signed char person) {
-    sortcardsdecending(player[person].card, player[person].totalcards);
-    player[person].totalcards = static_cast<signed char>(player[person].totalcards - 1);
-    historydiscard(person, player[person].card[player[person].totalcards]);
-}
-
 // The passed card stays in the partner's list too; the partner is out of
 // the hand from now on.
 signed char bestcardof(signed char partner) {
     sortcardsdecending(player[partner].card, player[partner].totalcards);
-    historygive(partner, player[partner].card[0]);
     return player[partner].card[0];
 }
 
+signed char partnerscard(signed char partner) {
+    signed char given = playsexpert(partner) ? expertpartnerbest(partner) : bestcardof(partner);
+    historygive(partner, given);
+    return given;
+}
+
 void humanpassesbest(signed char person) {
-    signed char given =
-        gethumandiscard(" Your Partner Needs Your Best Card ", " Please Select One Card ", 0);
+    signed char given = gethumandiscard(" Your Partner Needs Your Best Card ",
+                                        " Please Select One Card ", 0, hintpartnercard);
     historygive(human, given);
     addcard(person, given);
-    discardlowest(person);
+    layaway(person);
     explainhandchange(person);
 }
 
 void humantakesbest(signed char partner) {
-    addcard(human, bestcardof(partner));
+    addcard(human, partnerscard(partner));
     int last = player[human].totalcards - 1;
     printcard(27 + 4 * last, 18, player[human].card[last]);
-    historydiscard(human, gethumandiscard(" Your Partner Has Given You His/Her Best Card ",
-                                          " Now You Must Discard One Card ", 0));
+    signed char discarded = gethumandiscard(" Your Partner Has Given You His/Her Best Card ",
+                                            " Now You Must Discard One Card ", 0, hintdiscard);
+    historydiscard(human, discarded);
+    expertnotediscard(human, discarded);
 }
 
 bool holdsunbeatablehand(signed char seat, signed char* cardarray) {
@@ -99,8 +101,8 @@ void getpartnersbest(signed char partner, signed char person) {
     } else if (person == human) {
         humantakesbest(partner);
     } else {
-        addcard(person, bestcardof(partner));
-        discardlowest(person);
+        addcard(person, partnerscard(partner));
+        layaway(person);
         explainhandchange(person);
     }
     printfacedowncard(28, 10, 1, -1);

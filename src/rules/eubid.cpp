@@ -7,6 +7,8 @@
 
 #include "cards/eucard.h"
 #include "cards/euchre.h"
+#include "expert/exhint.h"
+#include "expert/expert.h"
 #include "history/history.h"
 #include "logic/eulogic.h"
 #include "rules/eugame.h"
@@ -62,6 +64,9 @@ void leavetable(signed char partner) {
 // opponent of the dealer counts only its cards above the turned-up card and
 // the best one below it: the rest are judged as worthless nines.
 int judgeturnedup(signed char person, signed char dealer) {
+    if (playsexpert(person)) {
+        return expertbidturnedup(person);
+    }
     // Room for a full hand and the turned-up card beside it.
     signed char cardarray[std::size(PLAYERDATA{}.card) + 1];
     int numcards = copyhand(person, cardarray);
@@ -96,6 +101,7 @@ int askhumanturnedup(signed char dealer) {
     }
     dialog.buttontext[2] = "<G>o Alone";
     dialog.hotkey[2] = 'g';
+    offerhint(hintturnedup);
     opendialogbox(0);
     return dialog.currentbutton;
 }
@@ -142,6 +148,9 @@ void availablesuits(SUITCHOICE* choices) {
 // earlier suit wins. A stuck dealer who would pass names the suit whose hand
 // value is highest instead, the earlier suit again on a tie.
 int judgeothertrumps(signed char person, const SUITCHOICE* choices, bool stuck, signed char* suit) {
+    if (playsexpert(person)) {
+        return expertbidother(person, suit);
+    }
     int attempt[3];
     std::int32_t handvalue[3];
     signed char cardarray[6];
@@ -186,6 +195,7 @@ int askhumanwhethertoname(bool stuck) {
         dialog.buttontext[n - first] = buttons[n];
         dialog.hotkey[n - first] = hotkeys[n];
     }
+    offerhint(hintwhethertoname);
     opendialogbox(0);
     return dialog.currentbutton + first;
 }
@@ -204,6 +214,7 @@ signed char askhumanwhichsuit(const SUITCHOICE* choices) {
     }
     dialog.buttontext[3] = "C<A>NCEL";
     dialog.hotkey[3] = 'a';
+    offerhint(hintwhichsuit);
     opendialogbox(0);
     return dialog.currentbutton == 3 ? -1 : choices[dialog.currentbutton].suit;
 }

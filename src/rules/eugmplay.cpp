@@ -8,6 +8,8 @@
 #include "cards/euchre.h"
 #include "devices/eumusic.h"
 #include "devices/euspeed.h"
+#include "expert/exhint.h"
+#include "expert/expert.h"
 #include "explain/euexplain.h"
 #include "history/history.h"
 #include "screen/eudialog.h"
@@ -40,7 +42,7 @@ signed char askhumandiscard() {
     std::snprintf(textbuffer, sizeof textbuffer, " %s%s", text(player[human].name),
                   gamedata.whomadetrump == human ? ", You Have Picked Up The Card "
                                                  : ", The Card Has Been Ordered Up ");
-    return gethumandiscard(textbuffer, " Now You Must Discard One Card ", 0);
+    return gethumandiscard(textbuffer, " Now You Must Discard One Card ", 0, hintdiscard);
 }
 
 bool eligible(signed char cardnum, signed char ledsuit) {
@@ -85,15 +87,33 @@ void pickcardup(signed char dealer) {
         if (player[1].isalone == 1) {
             return;
         }
-        historydiscard(dealer, askhumandiscard());
+        signed char discarded = askhumandiscard();
+        historydiscard(dealer, discarded);
+        expertnotediscard(human, discarded);
     } else {
-        sortcardsdecending(player[dealer].card, player[dealer].totalcards);
-        player[dealer].totalcards = static_cast<signed char>(player[dealer].totalcards - 1);
-        historydiscard(dealer, player[dealer].card[player[dealer].totalcards]);
+        layaway(dealer);
         explainhandchange(dealer);
     }
     printfacedowncard(28, 10, 1, -1);
     wait(500);
+}
+
+// The lowest-valued card sorts last and falls out of the count; an expert
+// seat in play takes out the card it chose first.
+void layaway(signed char person) {
+    PLAYERDATA& seat = player[person];
+    signed char cardnum = -1;
+    if (playsexpert(person) && seat.isingame == 1) {
+        cardnum = expertdiscardfor(person);
+        takeoutofhand(person, cardnum);
+        sortcardsdecending(seat.card, seat.totalcards);
+    } else {
+        sortcardsdecending(seat.card, seat.totalcards);
+        seat.totalcards = static_cast<signed char>(seat.totalcards - 1);
+        cardnum = seat.card[seat.totalcards];
+    }
+    historydiscard(person, cardnum);
+    expertnotediscard(person, cardnum);
 }
 
 void playcard(signed char person, signed char cardnum) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 void pickcardup(signed char dealer);
+// A computer seat with six cards lays one out of play.
+void layaway(signed char person);
 void playcard(signed char person, signed char cardnum);
 // The face-down cards of a computer seat as its hand now stands.
 void redrawcomputerhand(signed char person);

@@ -9,7 +9,7 @@ void getindosflag();
 [[noreturn]] void abortprogram(const char* message);
 signed char playagain();
 
-// Applies the five DOS-style switches ("/nosound", ...) found in argv.
+// Applies the DOS-style switches ("/nosound", ...) found in argv.
 void applyswitches(int argc, char** argv);
 // True for an argument that applyswitches acts on.
 bool isswitch(const char* argument);

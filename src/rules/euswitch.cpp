@@ -1,4 +1,4 @@
-// The command line. The five switches only ever move a flag away from its
+// The command line. The switches only ever move a flag away from its
 // default, so their order and repetition do not matter; anything else on the
 // line is ignored, as the switches always were.
 #include "rules/euswitch.h"
@@ -22,9 +22,9 @@ struct SWITCH {
 };
 
 const SWITCH switches[] = {
-    {"/nosound", &sound_ok, 0}, {"/nosort", &sortok, 0},   {"/noskip", &skipok, 0},
-    {"/debug", &debug, 1},      {"/nopass", &passbest, 0}, {"/stick", &stickdealer, 1},
-    {"/explain", &explain, 1},
+    {"/nosound", &sound_ok, 0}, {"/nosort", &sortok, 0},     {"/noskip", &skipok, 0},
+    {"/debug", &debug, 1},      {"/nopass", &passbest, 0},   {"/stick", &stickdealer, 1},
+    {"/explain", &explain, 1},  {"/expert", &expertplay, 1},
 };
 
 // ASCII letters only: the locale is set by then, and some locales fold
@@ -55,6 +55,7 @@ const char usage[] =
     "  /nopass         the partner of a lone player passes no card\n"
     "  /stick          stick the dealer: when all pass twice, the dealer must name trump\n"
     "  /explain        the table says what just happened (for newcomers)\n"
+    "  /expert         the computer players sample the unseen cards and solve each deal\n"
     "\n"
     "Options:\n"
     "  --help          show this help and exit\n"
@@ -78,6 +79,7 @@ const char usage[] =
     "  Tab, Left, Right         the next or previous button or card\n"
     "  Enter, Space             choose; the letter in <> chooses its button at once\n"
     "  letters, Backspace       your name in the name entry\n"
+    "  ?                        in a question: the expert's choice, with its worth\n"
     "\n"
     "Files:\n"
     "  EUCHRE.CFG   in the current folder: the game speed and the last player's name\n"

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "cards/euchre.h"
-#include "devices/euspeed.h"
 #include "devices/eukeybd.h"
+#include "devices/euspeed.h"
 #include "history/history.h"
 #include "platform/console.h"
 #include "screen/eumlib.h"
@@ -15,6 +15,10 @@
 DIALOG dialog;
 
 namespace {
+
+constexpr int hintkey = '?';
+HINTFUNCTION pendinghint = nullptr;
+HINTFUNCTION currenthint = nullptr;
 
 constexpr signed char downarrow = 0x19;
 
@@ -145,6 +149,29 @@ void replaychoice() {
     wait(120);
 }
 
+// The worth line takes the place of the second line of text, inside the box.
+void showhint() {
+    DIALOGHINT hint{};
+    if (currenthint == nullptr || !currenthint(&hint)) {
+        return;
+    }
+    dialog.previousbutton = dialog.currentbutton;
+    dialog.currentbutton = hint.button;
+    int room = BOX_X2 - BOX_X1 - 2;
+    hint.line[std::min<int>(room, static_cast<int>(sizeof hint.line) - 1)] = '\0';
+    int length = static_cast<int>(std::strlen(hint.line));
+    signed char fcolor = config.forecolor;
+    config.forecolor = config.windforecolor;
+    color_(-1, config.windbackcolor, -1);
+    char blanks[sizeof hint.line];
+    std::memset(blanks, ' ', sizeof blanks);
+    blanks[std::min<int>(room, static_cast<int>(sizeof blanks) - 1)] = '\0';
+    print(BOX_X1 + 1, 23, "%s", blanks);
+    print(BOX_X1 + 1 + (room - length) / 2, 23, "%s", hint.line);
+    config.forecolor = fcolor;
+    color_(-1, config.backcolor, -1);
+}
+
 void runchoice() {
     if (historyreplaying()) {
         replaychoice();
@@ -153,6 +180,10 @@ void runchoice() {
     for (;;) {
         displaycurrentchoice();
         int key = waitforkeyorclick();
+        if (key == hintkey) {
+            showhint();
+            continue;
+        }
         dialog.previousbutton = dialog.currentbutton;
         key = applyhotkeys(movechoice(key));
         if (key == enterkey || dialog.selectionmade == 1) {
@@ -163,7 +194,13 @@ void runchoice() {
 
 } // namespace
 
+void offerhint(HINTFUNCTION hint) {
+    pendinghint = hint;
+}
+
 void opendialogbox(signed char boxtype) {
+    currenthint = pendinghint;
+    pendinghint = nullptr;
     dialog.selectionmade = 0;
     dialog.boxtype = boxtype;
 

@@ -20,6 +20,17 @@ struct DIALOG {
 
 extern DIALOG dialog;
 
+// Advice for the question on screen, shown when '?' is pressed: the button
+// (or card) to move to and a line of what the answers are worth.
+struct DIALOGHINT {
+    signed char button;
+    char line[64];
+};
+using HINTFUNCTION = bool (*)(DIALOGHINT* hint);
+
+// The hint of the next dialog opened; that dialog takes it.
+void offerhint(HINTFUNCTION hint);
+
 void opendialogbox(signed char boxtype);
 void displaybutton(signed char buttonnumber, int type);
 void displayselectarrow(int number, signed char arrowstatus);
@@ -27,4 +38,4 @@ void displayselectarrow(int number, signed char arrowstatus);
 // card arrow): the dialog's own redraw, which a mouse click repeats.
 void displaycurrentchoice();
 signed char gethumandiscard(const char* text_line_one, const char* text_line_two,
-                            signed char renegecheck);
+                            signed char renegecheck, HINTFUNCTION hint = nullptr);

@@ -76,8 +76,9 @@ void redrawhand() {
 } // namespace
 
 signed char gethumandiscard(const char* text_line_one, const char* text_line_two,
-                            signed char renegecheck) {
+                            signed char renegecheck, HINTFUNCTION hint) {
     for (;;) {
+        offerhint(hint);
         offerhand(text_line_one, text_line_two);
         signed char discard = player[human].card[dialog.currentbutton];
         if (renegecheck == 1 && reneges(discard)) {

@@ -23,4 +23,5 @@ const char* const aboutlines[aboutlinecount] = {
     "Start with /explain and the table says what just happened.",
     "F2 shows the last trick; F3 shows your statistics.",
     "Every hand is kept: see euchre --games, --stats, --replay ID.",
+    "? at a question moves to the expert's choice, with its worth.",
 };

@@ -7,5 +7,5 @@ constexpr const char* programversion = "1.0";
 // Six lines of at most 24 characters, for the title box above the name entry.
 extern const char* const titleboxlines[6];
 // The about screen's lines, printed from column 15, one a row from row 10.
-constexpr int aboutlinecount = 11;
+constexpr int aboutlinecount = 12;
 extern const char* const aboutlines[aboutlinecount];

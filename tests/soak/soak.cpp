@@ -19,6 +19,7 @@
 
 #include "cards/euchre.h"
 #include "devices/euscreen.h"
+#include "expert/explay.h"
 #include "history/historyreplay.h"
 #include "history/historystore.h"
 #include "platform/exit.h"
@@ -32,6 +33,7 @@ namespace {
 
 // A run that waits this often without ending is stuck.
 constexpr long waitlimit = 4'000'000;
+constexpr unsigned expertshare = 10;
 
 struct TALLY {
     int games = 0;
@@ -79,7 +81,8 @@ class TrickCounter {
 // The switches for a seed: every third run sticks the dealer, every fourth
 // plays to a target of its own, 1 to 99 in turn across the seeds, and every
 // third (another third) says what happened, so that its balloons and boxes
-// meet the monkey's keys and clicks too.
+// meet the monkey's keys and clicks too. One game in expertshare is played
+// by the expert computer seats.
 std::vector<std::string> argumentsfor(unsigned seed) {
     std::vector<std::string> arguments = {"euchre", "--seed", std::to_string(seed), "--history",
                                           "history.sqlite3"};
@@ -91,6 +94,9 @@ std::vector<std::string> argumentsfor(unsigned seed) {
     }
     if (seed % 4 == 0) {
         arguments.push_back("--points=" + std::to_string(1 + seed / 4 % 99));
+    }
+    if (seed % expertshare == 0) {
+        arguments.push_back("/expert");
     }
     return arguments;
 }
@@ -118,6 +124,9 @@ TALLY playone(unsigned seed) {
         argv.push_back(argument.data());
     }
     argv.push_back(nullptr);
+    // The soak checks the rules, not the strength: a few samples a decision
+    // keep the expert's games as short as the sanitizers allow.
+    expertsettings = EXPERTSETTINGS{12, 8, 10};
     try {
         euchremain(static_cast<int>(arguments.size()), argv.data());
         std::printf("seed %u: the program returned instead of ending\n", seed);

@@ -76,6 +76,8 @@ void GameChecker::onwait() {
     checkdealstart();
     checktrickcounts();
     checkgameover();
+    checkfollowing();
+    checktrumpnamed();
     takesnapshot();
     lasttricks[0] = score[0].tricks;
     lasttricks[1] = score[1].tricks;
@@ -100,6 +102,36 @@ void GameChecker::takesnapshot() {
     if (trickstaken() > 0) {
         hand.tricks[0] = score[0].tricks;
         hand.tricks[1] = score[1].tricks;
+    }
+}
+
+// A card off the led suit is only played by a seat that holds none of it.
+void GameChecker::checkfollowing() {
+    const CARDHISTORY& history = gamedata.cardsplayed;
+    if (history.index < checkedplays) {
+        checkedplays = 0;
+    }
+    for (; checkedplays < history.index; ++checkedplays) {
+        int first = checkedplays - checkedplays % trickspertrick();
+        signed char ledsuit = card[history.card[first]].suit;
+        signed char seat = history.player[checkedplays];
+        if (card[history.card[checkedplays]].suit == ledsuit) {
+            continue;
+        }
+        for (int n = 0; n < player[seat].totalcards; ++n) {
+            signed char held = player[seat].card[n];
+            if (card[held].suit == ledsuit && !humanslastcardplayed(held)) {
+                fail("seat " + std::to_string(seat) + " did not follow suit");
+            }
+        }
+    }
+}
+
+// The turned-down suit cannot be named in the second round.
+void GameChecker::checktrumpnamed() const {
+    if (gamedata.trumpsuit != -1 && gamedata.whohascardturnedup == -1 &&
+        gamedata.whomadetrump != -1 && gamedata.trumpsuit == cardturnedup / 6) {
+        fail("the turned-down suit was named trump");
     }
 }
 
@@ -286,11 +318,12 @@ void GameChecker::checkscoring(int team, int gained) const {
     }
 }
 
-// The human may go alone at any score; the computer seats stop a point or
-// two short of the target.
+// The human may go alone at any score; the classic computer seats stop a
+// point or two short of the target. The expert weighs the score itself.
 void GameChecker::checkbidding() const {
     int team = hand.maker % 2;
-    if (hand.loaner == 1 && hand.maker != human && hand.points[team] >= maxpoints - 2) {
+    if (hand.loaner == 1 && hand.maker != human && expertplay == 0 &&
+        hand.points[team] >= maxpoints - 2) {
         fail("seat " + std::to_string(hand.maker) + " went alone at " +
              std::to_string(hand.points[team]) + " points of " + std::to_string(maxpoints));
     }

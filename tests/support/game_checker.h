@@ -3,9 +3,10 @@
 // range, no card twice, the trick as the tail of the hand's history, trick
 // counts that match the tricks played, points by the scoring table, play
 // stopping exactly when the hand is settled, games ending at maxpoints, the
-// deal passing clockwise from seat 1, no computer seat alone at maxpoints
-// less 2, a suit named in the second round other than the one turned down,
-// and no deal thrown in with the dealer stuck. The first broken rule throws.
+// deal passing clockwise from seat 1, every card following suit when it can,
+// no computer seat alone at maxpoints less 2, a suit named in the second
+// round other than the one turned down, and no deal thrown in with the
+// dealer stuck. The first broken rule throws.
 #pragma once
 
 #include <stdexcept>
@@ -61,6 +62,8 @@ class GameChecker {
 
   private:
     void checkcards() const;
+    void checkfollowing();
+    void checktrumpnamed() const;
     void checkhandsizes() const;
     void checktrick() const;
     void checktrickcounts();
@@ -81,6 +84,7 @@ class GameChecker {
     bool scored = false;
     bool awaitingnewgame = false;
     int dealsthishand = 0;
+    int checkedplays = 0;
     HANDSNAPSHOT hand;
     signed char lastpoints[2] = {0, 0};
     signed char lasttricks[2] = {0, 0};

@@ -1,0 +1,291 @@
+// The duplicate match: whole games between two ways of playing, all four
+// seats by computer, on the headless machine at the top speed. Every game is
+// played twice from one seed with the teams' seats swapped, so that the luck
+// of the deal cancels.
+//
+//   euchre_match A B [--pairs N] [--seed S] [--jobs J]
+//
+// A and B are classic, expert or open. One line per figure,
+// "match: NAME VALUE UNIT", then the summary line.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cards/euchre.h"
+#include "expert/expert.h"
+#include "platform/exit.h"
+#include "platform/headless.h"
+#include "rules/eumain.h"
+#include "seatdriver.h"
+
+namespace {
+
+struct GAMERESULT {
+    int points[2];
+    int hands;
+    int failed;
+};
+
+struct PROGRAMEXIT {
+    int status;
+};
+
+[[noreturn]] void throwexit(int status) {
+    throw PROGRAMEXIT{status};
+}
+
+bool styleof(const char* name, signed char* style) {
+    const char* names[3] = {"classic", "expert", "open"};
+    const signed char styles[3] = {classicstyle, expertstyle, openstyle};
+    for (int n = 0; n < 3; ++n) {
+        if (std::strcmp(name, names[n]) == 0) {
+            *style = styles[n];
+            return true;
+        }
+    }
+    return false;
+}
+
+void writeconfig() {
+    char bytes[12] = {10, 'M', 'A', 'T', 'C', 'H'};
+    FILE* file = std::fopen("EUCHRE.CFG", "wb");
+    if (file != nullptr) {
+        std::fwrite(bytes, 1, sizeof bytes, file);
+        std::fclose(file);
+    }
+}
+
+// One game, seats 0 and 2 playing the even style.
+GAMERESULT playgame(unsigned seed, signed char even, signed char odd) {
+    headless_start();
+    machine_set_exit_handler(throwexit);
+    writeconfig();
+    for (int seat = 0; seat < 4; ++seat) {
+        seatstyle[seat] = seat % 2 == 0 ? even : odd;
+    }
+    setmatchseed(seed);
+    SeatDriver driver;
+    headless_on_wait([&] { driver.onwait(); });
+    std::string seedtext = std::to_string(seed);
+    char* argv[] = {const_cast<char*>("euchre"), const_cast<char*>("--seed"), seedtext.data(),
+                    nullptr};
+    GAMERESULT result{{0, 0}, 0, 1};
+    try {
+        euchremain(3, argv);
+    } catch (const PROGRAMEXIT& exit) {
+        result.failed = exit.status != 0 ? 1 : 0;
+    } catch (const std::exception& fault) {
+        std::fprintf(stderr, "match: seed %u: %s\n", seed, fault.what());
+    }
+    result.points[0] = score[0].points;
+    result.points[1] = score[1].points;
+    result.hands = driver.hands;
+    return result;
+}
+
+void runchild(unsigned seed, signed char even, signed char odd, int pipeout) {
+    auto folder =
+        std::filesystem::temp_directory_path() / ("euchre-match-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    std::filesystem::current_path(folder);
+    GAMERESULT result = playgame(seed, even, odd);
+    std::filesystem::current_path("/");
+    std::filesystem::remove_all(folder);
+    if (write(pipeout, &result, sizeof result) != static_cast<ssize_t>(sizeof result)) {
+        _exit(3);
+    }
+    _exit(0);
+}
+
+struct GAMEKEY {
+    unsigned pair;
+    int swapped;
+};
+
+// Runs each game in a child of its own, up to jobs at a time.
+class Pool {
+  public:
+    explicit Pool(int limit) : jobs(limit) {}
+
+    void start(const GAMEKEY& key, unsigned seed, signed char even, signed char odd) {
+        while (static_cast<int>(running.size()) >= jobs) {
+            finishone();
+        }
+        int ends[2];
+        if (pipe(ends) != 0) {
+            std::perror("match: pipe");
+            std::exit(2);
+        }
+        std::fflush(stdout);
+        pid_t child = fork();
+        if (child < 0) {
+            std::perror("match: fork");
+            std::exit(2);
+        }
+        if (child == 0) {
+            close(ends[0]);
+            runchild(seed, even, odd, ends[1]);
+        }
+        close(ends[1]);
+        running[child] = {key, ends[0]};
+    }
+
+    void finishall() {
+        while (!running.empty()) {
+            finishone();
+        }
+    }
+
+    std::map<unsigned, GAMERESULT> results[2];
+    int failures = 0;
+
+  private:
+    struct CHILD {
+        GAMEKEY key;
+        int pipein;
+    };
+
+    void finishone() {
+        int status = 0;
+        pid_t child = waitpid(-1, &status, 0);
+        auto found = running.find(child);
+        if (found == running.end()) {
+            return;
+        }
+        GAMERESULT result{};
+        ssize_t got = read(found->second.pipein, &result, sizeof result);
+        close(found->second.pipein);
+        if (got != static_cast<ssize_t>(sizeof result) || !WIFEXITED(status) ||
+            WEXITSTATUS(status) != 0 || result.failed != 0) {
+            ++failures;
+        } else {
+            results[found->second.key.swapped][found->second.key.pair] = result;
+        }
+        running.erase(found);
+    }
+
+    int jobs;
+    std::map<pid_t, CHILD> running;
+};
+
+unsigned numberafter(int& n, int argc, char** argv) {
+    if (n + 1 >= argc) {
+        std::fprintf(stderr, "match: %s needs a number\n", argv[n]);
+        std::exit(2);
+    }
+    return static_cast<unsigned>(std::strtoul(argv[++n], nullptr, 10));
+}
+
+int usage(const char* program) {
+    std::fprintf(stderr,
+                 "usage: %s A B [--pairs N] [--seed S] [--jobs J]\n"
+                 "  A and B: classic, expert or open\n",
+                 program);
+    return 2;
+}
+
+struct SUMMARY {
+    int pairs = 0;
+    int deals = 0;
+    int gameswon = 0;
+    double mean = 0;
+    double halfwidth = 0;
+};
+
+// A pair's points per deal: A's team's points minus B's over both games.
+SUMMARY summarise(const Pool& pool, unsigned pairs) {
+    SUMMARY summary;
+    std::vector<double> perdeal;
+    for (unsigned pair = 0; pair < pairs; ++pair) {
+        auto first = pool.results[0].find(pair);
+        auto second = pool.results[1].find(pair);
+        if (first == pool.results[0].end() || second == pool.results[1].end()) {
+            continue;
+        }
+        const GAMERESULT& a = first->second;
+        const GAMERESULT& b = second->second;
+        int margin = (a.points[0] - a.points[1]) + (b.points[1] - b.points[0]);
+        int deals = a.hands + b.hands;
+        summary.deals += deals;
+        summary.gameswon +=
+            (a.points[0] > a.points[1] ? 1 : 0) + (b.points[1] > b.points[0] ? 1 : 0);
+        perdeal.push_back(deals > 0 ? static_cast<double>(margin) / deals : 0.0);
+    }
+    summary.pairs = static_cast<int>(perdeal.size());
+    if (perdeal.empty()) {
+        return summary;
+    }
+    double sum = 0;
+    for (double value : perdeal) {
+        sum += value;
+    }
+    summary.mean = sum / static_cast<double>(perdeal.size());
+    double squares = 0;
+    for (double value : perdeal) {
+        squares += (value - summary.mean) * (value - summary.mean);
+    }
+    double n = static_cast<double>(perdeal.size());
+    double deviation = n > 1 ? std::sqrt(squares / (n - 1)) : 0;
+    summary.halfwidth = 1.96 * deviation / std::sqrt(n);
+    return summary;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        return usage(argv[0]);
+    }
+    signed char a = 0;
+    signed char b = 0;
+    if (!styleof(argv[1], &a) || !styleof(argv[2], &b)) {
+        return usage(argv[0]);
+    }
+    unsigned pairs = 2000;
+    unsigned firstseed = 1;
+    int jobs = static_cast<int>(std::max(1L, sysconf(_SC_NPROCESSORS_ONLN)));
+    for (int n = 3; n < argc; ++n) {
+        if (std::strcmp(argv[n], "--pairs") == 0) {
+            pairs = numberafter(n, argc, argv);
+        } else if (std::strcmp(argv[n], "--seed") == 0) {
+            firstseed = numberafter(n, argc, argv);
+        } else if (std::strcmp(argv[n], "--jobs") == 0) {
+            jobs = std::max(1, static_cast<int>(numberafter(n, argc, argv)));
+        } else {
+            return usage(argv[0]);
+        }
+    }
+    auto started = std::chrono::steady_clock::now();
+    Pool pool(jobs);
+    for (unsigned pair = 0; pair < pairs; ++pair) {
+        pool.start({pair, 0}, firstseed + pair, a, b);
+        pool.start({pair, 1}, firstseed + pair, b, a);
+    }
+    pool.finishall();
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    SUMMARY s = summarise(pool, pairs);
+    int games = 2 * s.pairs;
+    double won = games > 0 ? 100.0 * s.gameswon / games : 0;
+    std::printf("match: game_pairs %d pairs\n", s.pairs);
+    std::printf("match: deals %d deals\n", s.deals);
+    std::printf("match: points_per_deal %+.3f points\n", s.mean);
+    std::printf("match: points_per_deal_ci_low %+.3f points\n", s.mean - s.halfwidth);
+    std::printf("match: points_per_deal_ci_high %+.3f points\n", s.mean + s.halfwidth);
+    std::printf("match: games_won %.1f %%\n", won);
+    std::printf("match: failed_games %d games\n", pool.failures);
+    std::printf("match: seconds %.1f s\n", seconds);
+    std::printf("match: %s vs %s: %d game pairs, points per deal %+.2f (95%% CI %+.2f..%+.2f), "
+                "games won %.0f%%\n",
+                argv[1], argv[2], s.pairs, s.mean, s.mean - s.halfwidth, s.mean + s.halfwidth, won);
+    return pool.failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,189 @@
+#include "expert/exbid.h"
+
+#include <algorithm>
+
+#include "expert/exclassic.h"
+#include "expert/explay.h"
+#include "expert/exscore.h"
+
+namespace {
+
+using HAND = std::vector<signed char>;
+
+HAND without(const HAND& cards, signed char cardnum) {
+    HAND rest;
+    for (signed char c : cards) {
+        if (c != cardnum) {
+            rest.push_back(c);
+        }
+    }
+    return rest;
+}
+
+struct CONTRACT {
+    int maker;
+    int trumpsuit;
+    bool alone;
+    // The dealer takes the turned-up card.
+    bool pickup;
+};
+
+// A deal of the bidding: five cards a seat; the expert's own choices use
+// its quick discard, the others the classic ones.
+class BidPlayout {
+  public:
+    BidPlayout(const SEATVIEW& seatview, const SAMPLEDDEAL& deal) : view(seatview) {
+        for (int seat = 0; seat < 4; ++seat) {
+            hands[seat] = deal.cards[seat];
+        }
+    }
+
+    HANDPOINTS play(const CONTRACT& contract) const {
+        HAND dealt[4];
+        std::copy(hands, hands + 4, dealt);
+        int trumpsuit = contract.trumpsuit;
+        if (contract.pickup) {
+            HAND& six = dealt[static_cast<int>(view.dealer)];
+            six.push_back(view.upcard);
+            six = without(six, discardof(view.dealer, six, trumpsuit));
+        }
+        int sittingout = -1;
+        if (contract.alone) {
+            sittingout = contract.maker ^ 2;
+            if (view.passbest != 0) {
+                HAND& lone = dealt[contract.maker];
+                lone.push_back(classicbestcard(dealt[sittingout], trumpsuit));
+                lone = without(lone, discardof(contract.maker, lone, trumpsuit));
+            }
+        }
+        int leader = nextinplay(view.dealer, sittingout);
+        int even = tricksofdeal(dealt, trumpsuit, sittingout, leader);
+        int makerside = contract.maker % 2;
+        return handpoints(makerside, contract.alone, makerside == 0 ? even : 5 - even);
+    }
+
+    // The bidding after the seat passes, to the first bid or the throw-in.
+    // In the second round the seat itself is judged the classic way too.
+    bool laterbid(bool firstround, CONTRACT* contract) const {
+        int seat = view.seat;
+        if (firstround) {
+            while (seat != view.dealer) {
+                seat = (seat + 1) & 3;
+                int result = classicturnedup(hands[seat], view.upcard, seat, view.dealer,
+                                             view.score[seat % 2], view.target);
+                if (result != bidpass) {
+                    *contract = {seat, view.upcard / 6, result == bidalone, true};
+                    return true;
+                }
+            }
+            seat = view.dealer;
+        }
+        while (seat != view.dealer || firstround) {
+            firstround = false;
+            seat = (seat + 1) & 3;
+            if (namesuit(seat, contract)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+  private:
+    bool namesuit(int seat, CONTRACT* contract) const {
+        int suit = -1;
+        int result = classicothertrump(hands[seat], view.upcard / 6, view.score[seat % 2],
+                                       view.target, &suit);
+        if (result == bidpass && view.dealerstuck != 0 && seat == view.dealer) {
+            result = bidmake;
+            suit = strongestsuit(hands[seat]);
+        }
+        if (result == bidpass) {
+            return false;
+        }
+        *contract = {seat, suit, result == bidalone, false};
+        return true;
+    }
+
+    // For a dealer who may not pass: the suit its cards are worth most in.
+    int strongestsuit(const HAND& hand) const {
+        int best = -1;
+        int bestsum = -1;
+        for (int suit = 0; suit < 4; ++suit) {
+            if (suit == view.upcard / 6) {
+                continue;
+            }
+            int sum = 0;
+            for (signed char c : hand) {
+                sum += classicvalue(c, suit);
+            }
+            if (sum > bestsum) {
+                bestsum = sum;
+                best = suit;
+            }
+        }
+        return best;
+    }
+
+    signed char discardof(int seat, const HAND& six, int trumpsuit) const {
+        return seat == view.seat ? quickdiscard(six, trumpsuit) : classicdiscard(six, trumpsuit);
+    }
+
+    const SEATVIEW& view;
+    HAND hands[4];
+};
+
+void addresult(BIDWORTH& option, const SEATVIEW& view, const HANDPOINTS& points, int deals) {
+    int side = view.seat % 2;
+    option.points += (points.gained[side] - points.gained[1 - side]) / static_cast<double>(deals);
+    option.worth += worthofpoints(points, side, view.score, view.target) / deals;
+}
+
+BIDCHOICE judge(const SEATVIEW& view, std::vector<BIDWORTH> options, bool firstround) {
+    ExpertRandom random(seedofview(view));
+    std::vector<SAMPLEDDEAL> deals = sampledeals(view, expertsettings.bidsamples, random);
+    int count = static_cast<int>(deals.size());
+    for (const SAMPLEDDEAL& deal : deals) {
+        BidPlayout playout(view, deal);
+        for (BIDWORTH& option : options) {
+            HANDPOINTS points;
+            if (option.answer == bidpass) {
+                CONTRACT later{};
+                if (playout.laterbid(firstround, &later)) {
+                    points = playout.play(later);
+                }
+            } else {
+                points =
+                    playout.play({view.seat, option.suit, option.answer == bidalone, firstround});
+            }
+            addresult(option, view, points, count);
+        }
+    }
+    std::stable_sort(options.begin(), options.end(), [](const BIDWORTH& a, const BIDWORTH& b) {
+        if (a.worth != b.worth) {
+            return a.worth > b.worth;
+        }
+        return a.points > b.points;
+    });
+    return BIDCHOICE{options};
+}
+
+} // namespace
+
+BIDCHOICE expertturnedup(const SEATVIEW& view) {
+    signed char suit = static_cast<signed char>(view.upcard / 6);
+    return judge(view, {{bidpass, -1, 0, 0}, {bidmake, suit, 0, 0}, {bidalone, suit, 0, 0}}, true);
+}
+
+BIDCHOICE expertothertrump(const SEATVIEW& view) {
+    std::vector<BIDWORTH> options;
+    if (view.dealerstuck == 0 || view.seat != view.dealer) {
+        options.push_back({bidpass, -1, 0, 0});
+    }
+    for (signed char suit = 0; suit < 4; ++suit) {
+        if (suit != view.upcard / 6) {
+            options.push_back({bidmake, suit, 0, 0});
+            options.push_back({bidalone, suit, 0, 0});
+        }
+    }
+    return judge(view, options, false);
+}

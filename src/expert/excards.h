@@ -1,0 +1,40 @@
+// Cards as bits under a trump suit, for the expert's search. A hand is a
+// 32-bit set: eight bits a suit, trump first, then the other suits in their
+// usual order. Within a suit a higher bit beats a lower one, so the bowers
+// sit at the top of the trump group and the left bower leaves its own suit.
+#pragma once
+
+#include <cstdint>
+
+using CARDSET = std::uint32_t;
+
+constexpr int nocard = -1;
+
+// The group (0 trump, 1..3 the others) and the bit of a card number 0..23
+// (suit * 6 + rank, rank 0 the nine .. 5 the ace) under the trump suit.
+int cardbit(int cardnum, int trumpsuit);
+// The card number of a bit: the inverse of cardbit.
+int cardofbit(int bit, int trumpsuit);
+// The suit a card counts as under the trump: the left bower is trump.
+int effectivesuit(int cardnum, int trumpsuit);
+
+inline int groupofbit(int bit) {
+    return bit >> 3;
+}
+inline CARDSET groupmask(int group) {
+    return CARDSET{0xFFu} << (8 * group);
+}
+inline CARDSET bitof(int bit) {
+    return CARDSET{1} << bit;
+}
+inline int lowestbit(CARDSET set) {
+    return __builtin_ctz(set);
+}
+inline int highestbit(CARDSET set) {
+    return 31 - __builtin_clz(set);
+}
+inline int countcards(CARDSET set) {
+    return __builtin_popcount(set);
+}
+
+CARDSET setofcards(const signed char* cards, int count, int trumpsuit);

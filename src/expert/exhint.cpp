@@ -1,0 +1,150 @@
+#include "expert/exhint.h"
+
+#include <cstdio>
+#include <string>
+
+#include "cards/euchre.h"
+#include "expert/exbid.h"
+#include "expert/expert.h"
+#include "expert/explay.h"
+
+namespace {
+
+constexpr signed char human = 3;
+const char* const suitwords[4] = {"Hearts", "Diamonds", "Clubs", "Spades"};
+
+// The human's view, never the open hands, whatever the seat's style.
+SEATVIEW humanview() {
+    signed char style = seatstyle[human];
+    seatstyle[human] = expertstyle;
+    SEATVIEW view = viewofseat(human);
+    seatstyle[human] = style;
+    return view;
+}
+
+// Appends "label +0.4", two blanks after what the line holds.
+void addworth(std::string& line, const char* label, double points) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%s%s %+.1f", line.empty() ? "" : "  ", label, points);
+    line.append(text);
+}
+
+void setline(DIALOGHINT* hint, const std::string& line) {
+    std::snprintf(hint->line, sizeof hint->line, "%s", line.c_str());
+}
+
+void cardname(signed char cardnum, char* name, std::size_t size) {
+    const char* ranks[6] = {"9", "10", "J", "Q", "K", "A"};
+    std::snprintf(name, size, "%s%c", ranks[cardnum % 6], "HDCS"[cardnum / 6]);
+}
+
+int slotof(signed char cardnum) {
+    for (int n = 0; n < player[human].totalcards; ++n) {
+        if (player[human].card[n] == cardnum) {
+            return n;
+        }
+    }
+    return 0;
+}
+
+const BIDWORTH* bestof(const BIDCHOICE& choice, int answer) {
+    for (const BIDWORTH& option : choice.options) {
+        if (option.answer == answer) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+bool cardhint(DIALOGHINT* hint, const CARDCHOICE& choice) {
+    if (choice.options.empty()) {
+        return false;
+    }
+    hint->button = static_cast<signed char>(slotof(choice.card()));
+    std::string line;
+    for (std::size_t n = 0; n < choice.options.size() && n < 3; ++n) {
+        char name[4];
+        cardname(choice.options[n].card, name, sizeof name);
+        addworth(line, name, choice.options[n].points);
+    }
+    setline(hint, line);
+    return true;
+}
+
+} // namespace
+
+bool hintturnedup(DIALOGHINT* hint) {
+    SEATVIEW view = humanview();
+    BIDCHOICE choice = expertturnedup(view);
+    hint->button = static_cast<signed char>(choice.answer());
+    const char* labels[3] = {"Pass", view.dealer == human ? "Pick" : "Order", "Alone"};
+    std::string line;
+    for (int answer = bidpass; answer <= bidalone; ++answer) {
+        addworth(line, labels[answer], bestof(choice, answer)->points);
+    }
+    setline(hint, line);
+    return true;
+}
+
+bool hintwhethertoname(DIALOGHINT* hint) {
+    const SEATVIEW view = humanview();
+    BIDCHOICE choice = expertothertrump(view);
+    // A stuck dealer's question has no pass button in front of the others.
+    const bool stuck = view.dealerstuck != 0 && view.seat == view.dealer;
+    hint->button = static_cast<signed char>(choice.answer() - (stuck ? 1 : 0));
+    std::string line;
+    if (const BIDWORTH* pass = bestof(choice, bidpass)) {
+        addworth(line, "Pass", pass->points);
+    }
+    const BIDWORTH* make = bestof(choice, bidmake);
+    const BIDWORTH* alone = bestof(choice, bidalone);
+    char lone[24];
+    std::snprintf(lone, sizeof lone, "%s alone", suitwords[alone->suit]);
+    addworth(line, suitwords[make->suit], make->points);
+    addworth(line, lone, alone->points);
+    setline(hint, line);
+    return true;
+}
+
+// The suits are offered in order without the turned-down one; the best
+// suit to name, with the worth of naming each.
+bool hintwhichsuit(DIALOGHINT* hint) {
+    BIDCHOICE choice = expertothertrump(humanview());
+    signed char best = -1;
+    for (const BIDWORTH& option : choice.options) {
+        if (option.answer != bidpass) {
+            best = option.suit;
+            break;
+        }
+    }
+    int button = 0;
+    std::string line;
+    for (signed char suit = 0; suit < 4; ++suit) {
+        if (suit == cardturnedup / 6) {
+            continue;
+        }
+        if (suit == best) {
+            hint->button = static_cast<signed char>(button);
+        }
+        ++button;
+        for (const BIDWORTH& option : choice.options) {
+            if (option.answer == bidmake && option.suit == suit) {
+                addworth(line, suitwords[suit], option.points);
+            }
+        }
+    }
+    setline(hint, line);
+    return true;
+}
+
+bool hintcard(DIALOGHINT* hint) {
+    return cardhint(hint, expertcard(humanview()));
+}
+
+bool hintdiscard(DIALOGHINT* hint) {
+    return cardhint(hint, expertdiscard(humanview()));
+}
+
+bool hintpartnercard(DIALOGHINT* hint) {
+    return cardhint(hint, expertpartnercard(humanview()));
+}

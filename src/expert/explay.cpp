@@ -1,0 +1,185 @@
+#include "expert/explay.h"
+
+#include <algorithm>
+
+#include "expert/exscore.h"
+
+EXPERTSETTINGS expertsettings;
+
+namespace {
+
+int sideof(int seat) {
+    return seat % 2;
+}
+
+int makerside(const SEATVIEW& view) {
+    return sideof(view.maker);
+}
+
+void addresult(CARDWORTH& option, const SEATVIEW& view, int makertricks, int deals) {
+    int side = sideof(view.seat);
+    HANDPOINTS points = handpoints(makerside(view), view.alone != 0, makertricks);
+    option.points += (points.gained[side] - points.gained[1 - side]) / static_cast<double>(deals);
+    option.worth += worthofpoints(points, side, view.score, view.target) / deals;
+}
+
+// The value of a card under trump for comparing plain cards and trumps.
+int strength(signed char cardnum, int trumpsuit) {
+    int bit = cardbit(cardnum, trumpsuit);
+    return groupofbit(bit) == 0 ? 16 + bit : bit & 7;
+}
+
+std::vector<signed char> withoutcard(const std::vector<signed char>& cards, signed char cardnum) {
+    std::vector<signed char> rest;
+    for (signed char c : cards) {
+        if (c != cardnum) {
+            rest.push_back(c);
+        }
+    }
+    return rest;
+}
+
+} // namespace
+
+Solver& expertsolver() {
+    static Solver solver;
+    return solver;
+}
+
+void rankoptions(std::vector<CARDWORTH>& options) {
+    std::stable_sort(options.begin(), options.end(), [](const CARDWORTH& a, const CARDWORTH& b) {
+        if (a.worth != b.worth) {
+            return a.worth > b.worth;
+        }
+        return a.points > b.points;
+    });
+}
+
+int tricksofdeal(const std::vector<signed char>* hands, int trumpsuit, int sittingout, int leader) {
+    OPENTABLE table;
+    for (int seat = 0; seat < 4; ++seat) {
+        table.hand[seat] =
+            seat == sittingout
+                ? 0
+                : setofcards(hands[seat].data(), static_cast<int>(hands[seat].size()), trumpsuit);
+    }
+    table.sittingout = static_cast<signed char>(sittingout);
+    table.leader = static_cast<signed char>(leader);
+    return expertsolver().tricksforevenseats(table);
+}
+
+signed char quickdiscard(const std::vector<signed char>& hand, int trumpsuit) {
+    int suitcount[4] = {0, 0, 0, 0};
+    for (signed char c : hand) {
+        suitcount[effectivesuit(c, trumpsuit)]++;
+    }
+    signed char chosen = -1;
+    int chosenscore = 1000;
+    for (signed char c : hand) {
+        int suit = effectivesuit(c, trumpsuit);
+        int s = strength(c, trumpsuit);
+        int score = s;
+        if (suit == trumpsuit) {
+            score += 100;
+        } else if (suitcount[suit] == 1 && c % 6 != 5) {
+            score -= 50;
+        }
+        if (score < chosenscore) {
+            chosenscore = score;
+            chosen = c;
+        }
+    }
+    return chosen;
+}
+
+CARDCHOICE expertcard(const SEATVIEW& view) {
+    CARDCHOICE choice;
+    std::vector<signed char> playable = playablecards(view);
+    for (signed char c : playable) {
+        choice.options.push_back({c, 0, 0});
+    }
+    if (playable.size() < 2) {
+        return choice;
+    }
+    ExpertRandom random(seedofview(view));
+    std::vector<SAMPLEDDEAL> deals = sampledeals(view, expertsettings.playsamples, random);
+    int count = static_cast<int>(deals.size());
+    int side = sideof(view.seat);
+    int taken = view.tricks[side];
+    int makers = makerside(view);
+    for (const SAMPLEDDEAL& deal : deals) {
+        OPENTABLE table = tableofdeal(view, deal);
+        std::vector<Solver::MOVEVALUE> values = expertsolver().valuemoves(table);
+        for (CARDWORTH& option : choice.options) {
+            int bit = cardbit(option.card, view.trumpsuit);
+            // The move that stands for this card: the highest lower or equal
+            // one of its suit.
+            int future = 0;
+            int found = -1;
+            for (const Solver::MOVEVALUE& value : values) {
+                if (groupofbit(value.bit) == groupofbit(bit) && value.bit <= bit &&
+                    value.bit > found) {
+                    found = value.bit;
+                    future = value.tricks;
+                }
+            }
+            int sidetricks = taken + future;
+            int makertricks = side == makers ? sidetricks : 5 - sidetricks;
+            addresult(option, view, makertricks, count);
+        }
+    }
+    rankoptions(choice.options);
+    return choice;
+}
+
+CARDCHOICE expertdiscard(const SEATVIEW& view) {
+    CARDCHOICE choice;
+    std::vector<signed char> six(view.hand, view.hand + view.handcount);
+    for (signed char c : six) {
+        choice.options.push_back({c, 0, 0});
+    }
+    ExpertRandom random(seedofview(view));
+    std::vector<SAMPLEDDEAL> deals = sampledeals(view, expertsettings.discardsamples, random);
+    int count = static_cast<int>(deals.size());
+    int leader = nextinplay(view.dealer, view.sittingout);
+    int makers = makerside(view);
+    for (SAMPLEDDEAL& deal : deals) {
+        for (CARDWORTH& option : choice.options) {
+            deal.cards[static_cast<int>(view.seat)] = withoutcard(six, option.card);
+            int even = tricksofdeal(deal.cards, view.trumpsuit, view.sittingout, leader);
+            addresult(option, view, makers == 0 ? even : 5 - even, count);
+        }
+    }
+    rankoptions(choice.options);
+    return choice;
+}
+
+CARDCHOICE expertpartnercard(const SEATVIEW& view) {
+    CARDCHOICE choice;
+    std::vector<signed char> mine(view.hand, view.hand + view.handcount);
+    for (signed char c : mine) {
+        choice.options.push_back({c, 0, 0});
+    }
+    SEATVIEW asked = view;
+    // The partner will sit out, but its cards are in play until it passes.
+    asked.sittingout = -1;
+    ExpertRandom random(seedofview(view));
+    std::vector<SAMPLEDDEAL> deals = sampledeals(asked, expertsettings.discardsamples, random);
+    int count = static_cast<int>(deals.size());
+    int leader = nextinplay(view.dealer, view.seat);
+    int makers = makerside(view);
+    for (SAMPLEDDEAL& deal : deals) {
+        std::vector<signed char> lone = deal.cards[static_cast<int>(view.maker)];
+        for (CARDWORTH& option : choice.options) {
+            std::vector<signed char> six = lone;
+            six.push_back(option.card);
+            deal.cards[static_cast<int>(view.maker)] =
+                withoutcard(six, quickdiscard(six, view.trumpsuit));
+            int even = tricksofdeal(deal.cards, view.trumpsuit, view.seat, leader);
+            addresult(option, view, makers == 0 ? even : 5 - even, count);
+        }
+        deal.cards[static_cast<int>(view.maker)] = lone;
+    }
+    rankoptions(choice.options);
+    return choice;
+}

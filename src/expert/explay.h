@@ -1,0 +1,51 @@
+// The expert's cards: the lead or follow, the dealer's discard and the card a
+// lone player's partner passes, each the card of best average worth over
+// sampled deals solved exactly.
+#pragma once
+
+#include <vector>
+
+#include "expert/exview.h"
+
+struct CARDWORTH {
+    signed char card;
+    // Points for the seat's side minus the others', on average.
+    double points;
+    // Average chance of winning the game afterwards.
+    double worth;
+};
+
+// Best first.
+struct CARDCHOICE {
+    std::vector<CARDWORTH> options;
+    signed char card() const { return options.empty() ? -1 : options.front().card; }
+};
+
+struct EXPERTSETTINGS {
+    int playsamples = 192;
+    int discardsamples = 96;
+    int bidsamples = 160;
+};
+extern EXPERTSETTINGS expertsettings;
+
+Solver& expertsolver();
+
+// A whole deal from its first lead: the hands (six cards for nobody; every
+// hand five or, for a seat sitting out, anything) and the tricks the side
+// of seats 0 and 2 takes.
+int tricksofdeal(const std::vector<signed char>* hands, int trumpsuit, int sittingout, int leader);
+
+// The card to play now.
+CARDCHOICE expertcard(const SEATVIEW& view);
+// The dealer's discard from its six cards; the maker's side plays with
+// trump the turned-up suit.
+CARDCHOICE expertdiscard(const SEATVIEW& view);
+// The card a lone player's partner (the view's seat) passes to the maker.
+CARDCHOICE expertpartnercard(const SEATVIEW& view);
+
+// The discard that judges a six-card hand fast: a short plain card that
+// leaves a void, else the lowest plain card, else the lowest trump.
+signed char quickdiscard(const std::vector<signed char>& hand, int trumpsuit);
+
+// Orders the options best first.
+void rankoptions(std::vector<CARDWORTH>& options);

@@ -1,0 +1,22 @@
+// The expert's own random numbers, apart from the game's generator so that
+// asking the expert never moves the deal of a seeded game.
+#pragma once
+
+#include <cstdint>
+
+class ExpertRandom {
+  public:
+    explicit ExpertRandom(std::uint64_t seed) : state(seed) {}
+    std::uint64_t next();
+    // 0 to n - 1.
+    int below(int n);
+    // 0 to 1.
+    double unit();
+
+  private:
+    std::uint64_t state;
+};
+
+// A seed from a run of bytes, so that one view of the table always gives the
+// same draws.
+std::uint64_t seedofbytes(const signed char* bytes, int count, std::uint64_t seed);

@@ -1,0 +1,50 @@
+// Deals of the unseen cards that agree with all a seat knows, each
+// consistent deal equally likely: the cards go suit by suit, each split
+// drawn in proportion to the number of ways the rest can still be dealt.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "expert/exrandom.h"
+
+// Where the unseen cards may go: the hands of the other seats, and
+// everything out of play (the kitty, a discard, a sitting-out hand).
+constexpr int outofplay = 4;
+
+struct SAMPLEPLAN {
+    std::vector<signed char> unseen;
+    // How many unseen cards each seat still holds; the rest are out of play.
+    int need[4] = {0, 0, 0, 0};
+    // void[seat][suit]: the seat showed out of the suit (the suit as it
+    // counts under trump).
+    bool isvoid[4][4] = {};
+    signed char trumpsuit = -1;
+    // A card known to be in a seat's hand: the turned-up card with the
+    // dealer who took it. It is not among the unseen cards.
+    signed char heldcard = -1;
+    signed char holder = -1;
+};
+
+struct SAMPLEDDEAL {
+    std::vector<signed char> cards[5];
+};
+
+class DealSampler {
+  public:
+    explicit DealSampler(const SAMPLEPLAN& plan);
+    // False when no deal agrees with the plan.
+    bool possible() const { return total > 0; }
+    SAMPLEDDEAL draw(ExpertRandom& random);
+
+  private:
+    using CAPACITY = std::vector<int>;
+    double ways(int suit, const CAPACITY& room);
+    void splits(int suit, const CAPACITY& room, std::vector<CAPACITY>& out) const;
+
+    SAMPLEPLAN plan;
+    std::vector<signed char> suitcards[4];
+    std::map<std::pair<int, CAPACITY>, double> memo;
+    CAPACITY start;
+    double total = 0;
+};

@@ -1,0 +1,65 @@
+// What one seat knows of the hand in progress, gathered in one record so that
+// nothing else of the table can reach the expert's choices; and the deals
+// that agree with it.
+#pragma once
+
+#include <vector>
+
+#include "expert/exsampler.h"
+#include "expert/exsolver.h"
+
+struct SEATVIEW {
+    signed char seat = 0;
+    signed char dealer = -1;
+    // -1 while bidding.
+    signed char trumpsuit = -1;
+    signed char maker = -1;
+    signed char alone = 0;
+    signed char sittingout = -1;
+    signed char hand[6] = {};
+    signed char handcount = 0;
+    signed char upcard = -1;
+    // The dealer took the turned-up card (trump is its suit).
+    signed char upcardtaken = 0;
+    // Every card of the hand so far, in order, with who played it; the
+    // trick in progress is the tail.
+    signed char played[20] = {};
+    signed char playedby[20] = {};
+    signed char playedcount = 0;
+    signed char tricks[2] = {0, 0};
+    signed char score[2] = {0, 0};
+    signed char target = 10;
+    // Cards the seat itself put out of play: a discard.
+    signed char away[2] = {-1, -1};
+    signed char awaycount = 0;
+    signed char passbest = 1;
+    signed char dealerstuck = 0;
+    // The open-hand player sees every hand; then these hold the others'
+    // cards still in play.
+    bool open = false;
+    std::vector<signed char> openhands[4];
+};
+
+// Cards of the current trick, and who led it.
+int trickcards(const SEATVIEW& view);
+int trickleader(const SEATVIEW& view);
+// How many cards each seat still holds.
+int cardsheld(const SEATVIEW& view, int seat);
+
+SAMPLEPLAN planofview(const SEATVIEW& view);
+
+// Sampled deals of the other hands; the seat's own hand is filled in. The
+// open player gets the true deal, once.
+std::vector<SAMPLEDDEAL> sampledeals(const SEATVIEW& view, int count, ExpertRandom& random);
+
+// The table of one deal at the seat's turn.
+OPENTABLE tableofdeal(const SEATVIEW& view, const SAMPLEDDEAL& deal);
+
+// The cards of the hand the seat may play now.
+std::vector<signed char> playablecards(const SEATVIEW& view);
+
+// A seed from everything in the view, so that one view always gives the
+// same samples.
+std::uint64_t seedofview(const SEATVIEW& view);
+
+int nextinplay(int seat, int sittingout);

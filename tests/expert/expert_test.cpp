@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "cards/deck_fixture.h"
+#include "expert/exbid.h"
+#include "expert/exhint.h"
+#include "expert/expert.h"
+#include "expert/explay.h"
+#include "platform/random.h"
+
+namespace {
+
+class ExpertTable : public DeckTest {
+  protected:
+    void SetUp() override {
+        DeckTest::SetUp();
+        score[0] = SCOREINFO{};
+        score[1] = SCOREINFO{};
+        maxpoints = 10;
+        passbest = 1;
+        expertnewdeal(3);
+    }
+
+    static void played(std::initializer_list<std::pair<signed char, const char*>> cards) {
+        CARDHISTORY& history = gamedata.cardsplayed;
+        history.index = 0;
+        for (const auto& [seat, code] : cards) {
+            history.player[history.index] = seat;
+            history.card[history.index++] = cardnamed(code);
+        }
+    }
+};
+
+bool sameoptions(const CARDCHOICE& a, const CARDCHOICE& b) {
+    if (a.options.size() != b.options.size()) {
+        return false;
+    }
+    for (std::size_t n = 0; n < a.options.size(); ++n) {
+        if (a.options[n].card != b.options[n].card || a.options[n].worth != b.options[n].worth) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// Seat 1 leads the second trick. Swapping a spade and a diamond between
+// seats 0 and 2, neither of whom has shown out of anything, leaves all it
+// may know alone: its choice and every worth it found stay the same.
+TEST_F(ExpertTable, ChoosesFromWhatTheSeatMayKnowOnly) {
+    maketrump(0);
+    cardturnedup = cardnamed("QH");
+    gamedata.whohascardturnedup = 3;
+    gamedata.whomadetrump = 0;
+    givehand(0, {"AS", "KD", "10C", "9S"});
+    givehand(1, {"JH", "AD", "QS", "9C"});
+    givehand(2, {"QD", "KS", "AC", "10S"});
+    givehand(3, {"QH", "10D", "JS", "KC"});
+    played({{0, "9D"}, {1, "JD"}, {2, "9H"}, {3, "10H"}});
+    score[1].tricks = 1;
+    CARDCHOICE before = expertcard(viewofseat(1));
+    std::swap(player[0].card[0], player[2].card[0]);
+    std::swap(player[0].card[1], player[2].card[1]);
+    CARDCHOICE after = expertcard(viewofseat(1));
+    EXPECT_TRUE(sameoptions(before, after));
+    EXPECT_EQ(before.card(), expertcardfor(1));
+
+    // Only the open-hand player is handed the other hands.
+    EXPECT_TRUE(viewofseat(1).openhands[0].empty());
+    seatstyle[1] = openstyle;
+    SEATVIEW open = viewofseat(1);
+    seatstyle[1] = classicstyle;
+    EXPECT_EQ(namesofcards(open.openhands[2].data(), 4), handof(2));
+}
+
+// With every hand in sight, the maker holding both top trumps and the ace of
+// hearts cashes trump before the ace that seat 1 would trump: a march, not a
+// point.
+TEST_F(ExpertTable, PlaysForTheMarch) {
+    maketrump(3);
+    cardturnedup = cardnamed("9S");
+    gamedata.whohascardturnedup = 3;
+    gamedata.whomadetrump = 0;
+    givehand(0, {"AH", "JS", "AS"});
+    givehand(1, {"KS", "9C", "10C"});
+    givehand(2, {"9D", "10D", "QD"});
+    givehand(3, {"QS", "KH", "QH"});
+    played(
+        {{0, "AC"}, {1, "QC"}, {2, "KC"}, {3, "JC"}, {0, "AD"}, {1, "KD"}, {2, "JD"}, {3, "9H"}});
+    score[0].tricks = 2;
+    seatstyle[0] = openstyle;
+    CARDCHOICE choice = expertcard(viewofseat(0));
+    seatstyle[0] = classicstyle;
+    EXPECT_EQ(nameofcard(choice.card()).back(), 'S');
+    EXPECT_NEAR(choice.options.front().points, 2.0, 1e-9);
+    EXPECT_NEAR(choice.options.back().points, 1.0, 1e-9);
+    EXPECT_EQ(nameofcard(choice.options.back().card), "AH");
+
+    // Seat 1, following a heart with no heart, may play anything; seat 3
+    // with hearts is offered hearts only.
+    played({{0, "AC"},
+            {1, "QC"},
+            {2, "KC"},
+            {3, "JC"},
+            {0, "AD"},
+            {1, "KD"},
+            {2, "JD"},
+            {3, "9H"},
+            {0, "AH"},
+            {1, "9C"},
+            {2, "9D"}});
+    EXPECT_EQ(expertcard(viewofseat(3)).options.size(), 2u);
+    for (const CARDWORTH& option : expertcard(viewofseat(3)).options) {
+        EXPECT_EQ(nameofcard(option.card).back(), 'H');
+    }
+}
+
+struct BIDCASE {
+    const char* name;
+    std::initializer_list<const char*> hand;
+    int answer;
+};
+
+// Seat 0, first to speak, with the queen of hearts turned up by seat 3.
+TEST_F(ExpertTable, BidsByTheWorthOfEachAnswer) {
+    const BIDCASE cases[] = {
+        {"both bowers, ace, king and a trump more: alone", {"JH", "JD", "AH", "KH", "10H"}, 2},
+        {"nothing in hearts: pass", {"9C", "10C", "9S", "10S", "KD"}, 0},
+    };
+    setcardvalue(0);
+    cardturnedup = cardnamed("QH");
+    for (const BIDCASE& c : cases) {
+        givehand(0, c.hand);
+        EXPECT_EQ(expertturnedup(viewofseat(0)).answer(), c.answer) << c.name;
+    }
+}
+
+// Asking for a hint leaves the computer seats' choices and the game's own
+// generator as they were, and the hint names the card it moves to.
+TEST_F(ExpertTable, AHintChangesNothing) {
+    maketrump(0);
+    cardturnedup = cardnamed("QH");
+    gamedata.whohascardturnedup = 3;
+    gamedata.whomadetrump = 0;
+    givehand(0, {"AS", "KD", "10C", "KC"});
+    givehand(1, {"JH", "AD", "QS", "9C"});
+    givehand(2, {"QD", "KS", "AC", "10S"});
+    givehand(3, {"QH", "10D", "JS", "9S"});
+    played({{0, "9D"}, {1, "JD"}, {2, "9H"}, {3, "10H"}, {1, "QS"}});
+    score[1].tricks = 1;
+    random_seed(77);
+    CARDCHOICE before = expertcard(viewofseat(2));
+    ASSERT_EQ(before.options.size(), 2u);
+    int draw = random_next();
+
+    // Seat 2 plays the king; seat 3, with two spades, asks.
+    random_seed(77);
+    CARDHISTORY& history = gamedata.cardsplayed;
+    history.card[history.index] = cardnamed("KS");
+    history.player[history.index++] = 2;
+    DIALOGHINT hint{};
+    ASSERT_TRUE(hintcard(&hint));
+    CARDCHOICE advice = expertcard(viewofseat(3));
+    ASSERT_EQ(advice.options.size(), 2u);
+    EXPECT_EQ(player[3].card[hint.button], advice.card());
+    EXPECT_EQ(std::string(hint.line).rfind(nameofcard(advice.card()) + " ", 0), 0u) << hint.line;
+
+    history.index--;
+    EXPECT_TRUE(sameoptions(before, expertcard(viewofseat(2))));
+    EXPECT_EQ(random_next(), draw);
+}
