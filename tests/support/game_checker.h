@@ -3,7 +3,11 @@
 // range, no card twice, the trick as the tail of the hand's history, trick
 // counts that match the tricks played, points by the scoring table, play
 // stopping exactly when the hand is settled, games ending at maxpoints and
-// the deal passing clockwise from seat 1. The first broken rule throws.
+// the deal passing clockwise from seat 1. It also checks who leads each
+// trick and what the screen shows meanwhile: the centre swept between
+// tricks, the name tags, the dealer and lead labels, the trump panel, the
+// score board, the human's hand arranged for trump, and in the second round
+// of bidding the turned-up card put face down. The first broken rule throws.
 #pragma once
 
 #include <stdexcept>
@@ -65,10 +69,21 @@ class GameChecker {
     void checkscoring(int team, int gained) const;
     void checkstoppedplay();
     void checkgameover();
+    void checklead();
+    void checkplayscreen() const;
+    void checkscoreboard() const;
+    void checkdealscreen() const;
+    void checkroundtwoscreen() const;
     [[noreturn]] void fail(const std::string& what) const;
 
     std::string firstnames;
     int expecteddealer = 1;
+    int dealer = -1;
+    // The trick on the table by its first card in the history, the seat
+    // taking it, and the seat that took the one before.
+    int currenttrickstart = -1;
+    int trickwinner = -1;
+    int lastwinner = -1;
     bool dealing = false;
     bool scored = false;
     bool awaitingnewgame = false;
