@@ -12,17 +12,27 @@
 #include "cards/deck_fixture.h"
 #include "cards/eucard.h"
 #include "cards/euchre.h"
-#include "devices/eumusic.h"
-#include "platform/speaker.h"
 #include "devices/eukeybd.h"
+#include "devices/eumusic.h"
+#include "platform/console.h"
+#include "platform/speaker.h"
 #include "screen/eudialog.h"
 #include "screen/screen_fixture.h"
-
 
 struct SEENDIALOG {
     std::string lineone;
     std::string linetwo;
     std::vector<std::string> buttons;
+    std::vector<int> hotkeys;
+};
+
+// A balloon as seen on the screen: the seat, and its lines without the
+// blanks that centre them.
+struct SEENBALLOON {
+    int seat;
+    std::string lineone;
+    std::string linetwo;
+    bool operator==(const SEENBALLOON&) const = default;
 };
 
 class RulesTest : public ScreenTest {
@@ -56,6 +66,7 @@ class RulesTest : public ScreenTest {
             if (dialog.boxtype == 0) {
                 for (int n = 0; n < dialog.numbuttons; ++n) {
                     seen.buttons.push_back(dialog.buttontext[n]);
+                    seen.hotkeys.push_back(dialog.hotkey[n]);
                 }
             }
             dialogs.push_back(seen);
@@ -91,5 +102,37 @@ class RulesTest : public ScreenTest {
         return tones;
     }
 
+    // Records every balloon once, and a dialog as seat 3's turn, in the
+    // order they come.
+    void watchballoons() {
+        watch = [this] {
+            SEENBALLOON seen{-1, "", ""};
+            static constexpr int origins[3][2] = {{3, 17}, {29, 5}, {67, 17}};
+            for (int seat = 0; seat < 3; ++seat) {
+                int x = origins[seat][0];
+                int y = origins[seat][1];
+                if (console_cell(x, y).character == 0xC9) {
+                    seen = {seat, trimmed(console_text(x + 1, y + 1, 11)),
+                            console_cell(x, y + 2).character == 0xBA
+                                ? trimmed(console_text(x + 1, y + 2, 11))
+                                : ""};
+                }
+            }
+            if (dialog.dialogactive == 1) {
+                seen = {3, dialog.text_line_one, ""};
+            }
+            if (seen.seat != -1 && (balloons.empty() || !(balloons.back() == seen))) {
+                balloons.push_back(seen);
+            }
+        };
+    }
+
+    static std::string trimmed(const std::string& line) {
+        size_t first = line.find_first_not_of(' ');
+        size_t last = line.find_last_not_of(' ');
+        return first == std::string::npos ? "" : line.substr(first, last - first + 1);
+    }
+
     std::vector<SEENDIALOG> dialogs;
+    std::vector<SEENBALLOON> balloons;
 };

@@ -29,7 +29,12 @@ class ScreenTest : public DevicesTest {
     void SetUp() override {
         DevicesTest::SetUp();
         resetgamerecords();
-        headless_on_wait([this] { runkeystep(); });
+        headless_on_wait([this] {
+            if (watch) {
+                watch();
+            }
+            runkeystep();
+        });
     }
 
     void TearDown() override {
@@ -97,6 +102,9 @@ class ScreenTest : public DevicesTest {
     bool allkeysused() const { return keysteps.empty(); }
 
     static int attribute(int foreground, int background) { return background << 4 | foreground; }
+
+    // Called at every wait before the next key step, to look at the screen.
+    std::function<void()> watch;
 
   private:
     void runkeystep() {
