@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/eucard.h"
 #include "platform/console.h"
 #include "rules/eugame.h"
 #include "rules/rules_fixture.h"
@@ -111,10 +112,6 @@ void PrintTo(const BALLOONCASE& c, std::ostream* out) {
     *out << c.what;
 }
 
-void PrintTo(const SEENBALLOON& b, std::ostream* out) {
-    *out << "seat " << b.seat << " \"" << b.lineone << "\" \"" << b.linetwo << "\"";
-}
-
 class BalloonTest : public BiddingTest, public ::testing::WithParamInterface<BALLOONCASE> {};
 
 // Seat 0 speaks first (seat 3 deals) and makes trump; the trump panel names
@@ -184,6 +181,9 @@ TEST_F(BiddingTest, EachSeatIsAskedOnceFromTheDealersLeftAndSaysItPasses) {
 // The lone seat's partner leaves the table: its cards go, its tag stays.
 TEST_F(BiddingTest, AComputerGoingAloneTakesItsPartnersBestAndClearsItsCards) {
     deal({leftybest, junkb, {"9S", "QS", "KS", "JS", "QD"}, junka}, "10H");
+    for (int i = 0; i < 5; ++i) {
+        printfacedowncard(66, 15 - 2 * i, 0, -1);
+    }
     keys({choosecard(0)});
     decideonturnedupcard(3);
     EXPECT_EQ(gamedata.loaner, 1);

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "devices/eukeybd.h"
 #include "devices/eumusic.h"
 #include "platform/console.h"
+#include "platform/machine.h"
 #include "platform/speaker.h"
 #include "screen/eudialog.h"
 #include "screen/screen_fixture.h"
@@ -34,6 +38,10 @@ struct SEENBALLOON {
     std::string linetwo;
     bool operator==(const SEENBALLOON&) const = default;
 };
+
+inline void PrintTo(const SEENBALLOON& b, std::ostream* out) {
+    *out << "seat " << b.seat << " \"" << b.lineone << "\" \"" << b.linetwo << "\"";
+}
 
 class RulesTest : public ScreenTest {
   protected:
@@ -62,7 +70,7 @@ class RulesTest : public ScreenTest {
     // A step for an open dialog: records it, then types the keys.
     Step answer(std::vector<int> codes) {
         return atdialog([this, codes] {
-            SEENDIALOG seen{dialog.text_line_one, dialog.text_line_two, {}};
+            SEENDIALOG seen{dialog.text_line_one, dialog.text_line_two, {}, {}};
             if (dialog.boxtype == 0) {
                 for (int n = 0; n < dialog.numbuttons; ++n) {
                     seen.buttons.push_back(dialog.buttontext[n]);
@@ -131,6 +139,20 @@ class RulesTest : public ScreenTest {
         size_t first = line.find_first_not_of(' ');
         size_t last = line.find_last_not_of(' ');
         return first == std::string::npos ? "" : line.substr(first, last - first + 1);
+    }
+
+    // The deck's stand-in in the centre, face down at (28, 10).
+    static bool facedowncentre() {
+        return console_text(29, 11, 10) == std::string(10, '\xB1') &&
+               console_text(29, 16, 10) == std::string(10, '\xC4');
+    }
+
+    // Virtual milliseconds the call took, at speed 8: a wait(500) is one second.
+    static std::int64_t pacedms(const std::function<void()>& call) {
+        config.speed = 8;
+        std::int64_t before = machine_clock_ns();
+        call();
+        return (machine_clock_ns() - before) / 1000000;
     }
 
     std::vector<SEENDIALOG> dialogs;
