@@ -1,9 +1,11 @@
 #include "support/game_checker.h"
 
+#include <array>
 #include <cstring>
 
 #include "cards/euchre.h"
 #include "platform/console.h"
+#include "platform/machine.h"
 #include "rules/eugame.h"
 #include "rules/eugmplay.h"
 #include "screen/eudialog.h"
@@ -121,6 +123,16 @@ bool arranged(const PLAYERDATA& seat) {
     return true;
 }
 
+bool balloonshown() {
+    const TAGPLACE origins[3] = {{3, 17}, {29, 5}, {67, 17}};
+    for (const TAGPLACE& origin : origins) {
+        if (console_cell(origin.x, origin.y).character == 0xC9) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool roundtwoaskshuman() {
     return dialog.dialogactive == 1 && dialog.boxtype == 0 && dialog.numbuttons == 3 &&
            std::strcmp(dialog.buttontext[1], "<M>ake Trump") == 0;
@@ -138,8 +150,20 @@ void GameChecker::onwait() {
     checktrickcounts();
     checkgameover();
     checklead();
-    checkplayscreen();
-    checkroundtwoscreen();
+    // The screen is looked at again only once it or the game has moved on.
+    std::array<long, 8> seen = {static_cast<long>(console_generation()),
+                                gamedata.cardsplayed.index,
+                                gamedata.cardpile.index,
+                                score[0].tricks,
+                                score[1].tricks,
+                                score[0].points,
+                                score[1].points,
+                                dialog.dialogactive};
+    if (seen != lastseen) {
+        lastseen = seen;
+        checkplayscreen();
+        checkroundtwo();
+    }
     takesnapshot();
     lasttricks[0] = score[0].tricks;
     lasttricks[1] = score[1].tricks;
@@ -261,6 +285,7 @@ void GameChecker::checkdealstart() {
         checknames();
         checkdealscreen();
         currenttrickstart = -1;
+        roundtwostart = -1;
         expecteddealer = (dealer + 1) % 4;
         counts.deals += 1;
         counts.thrownin += dealsthishand > 0 ? 1 : 0;
@@ -545,9 +570,23 @@ void GameChecker::checkdealscreen() const {
     }
 }
 
-// In the second round the turned-up card is gone and a face-down card
-// stands for the deck.
-void GameChecker::checkroundtwoscreen() const {
+// In the second round the turned-up card is gone, a face-down card stands
+// for the deck, and a paced pause comes before the first seat is asked.
+void GameChecker::checkroundtwo() {
+    bool roundtwo = biddingornotdealt() && cardsheld() == 20 &&
+                    screentext(29, 11, 10) == std::string(10, facedownfill);
+    if (roundtwo && roundtwostart < 0) {
+        roundtwostart = machine_clock_ns();
+        roundtwopause = 300 * (10 - config.speed);
+    }
+    if (roundtwostart >= 0 && roundtwopause >= 0 && (balloonshown() || dialog.dialogactive == 1)) {
+        std::int64_t paused = (machine_clock_ns() - roundtwostart) / 1000000;
+        if (paused < roundtwopause) {
+            fail("the second round began after " + std::to_string(paused) + " ms, not " +
+                 std::to_string(roundtwopause));
+        }
+        roundtwopause = -1;
+    }
     if (!roundtwoaskshuman()) {
         return;
     }

@@ -10,6 +10,8 @@
 // of bidding the turned-up card put face down. The first broken rule throws.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -73,7 +75,7 @@ class GameChecker {
     void checkplayscreen() const;
     void checkscoreboard() const;
     void checkdealscreen() const;
-    void checkroundtwoscreen() const;
+    void checkroundtwo();
     [[noreturn]] void fail(const std::string& what) const;
 
     std::string firstnames;
@@ -84,6 +86,11 @@ class GameChecker {
     int currenttrickstart = -1;
     int trickwinner = -1;
     int lastwinner = -1;
+    // When the second round's face-down card was first seen, and the pause
+    // still to be checked (-1 once checked).
+    std::int64_t roundtwostart = -1;
+    std::array<long, 8> lastseen = {};
+    int roundtwopause = -1;
     bool dealing = false;
     bool scored = false;
     bool awaitingnewgame = false;
