@@ -1,6 +1,7 @@
 #include "screen/eumess.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,18 @@ TEST_F(EumessTest, DealerLabelClearsTheLeadLabelAndTheLeadLabelKeepsTheDealer) {
     EXPECT_EQ(block(2, 24, 10, 2), (std::vector<std::string>{"RIGHTY    ", "Lead      "}));
     EXPECT_EQ(console_text(2, 21, 10), "LEFTY     ");
     EXPECT_EQ(console_cell(2, 24).attribute, attribute(0, 3));
+}
+
+TEST_F(EumessTest, AShorterNameWipesALongerOneInBothLabels) {
+    std::strcpy(text(player[0].name), "ABCDEFGHIJ");
+    std::strcpy(text(player[1].name), "BO");
+    identifydealer(0);
+    identifylead(0);
+    identifydealer(1);
+    identifylead(0);
+    identifylead(1);
+    EXPECT_EQ(console_text(2, 21, 10), "BO        ");
+    EXPECT_EQ(console_text(2, 24, 10), "BO        ");
 }
 
 struct TrumpCase {
