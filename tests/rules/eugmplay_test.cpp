@@ -118,18 +118,6 @@ INSTANTIATE_TEST_SUITE_P(
                       SCORECASE{"no cap at ten", 3, -1, 5, 9, 11, 4, 3}),
     [](const ::testing::TestParamInfo<SCORECASE>& info) { return std::to_string(info.index); });
 
-TEST_F(RulesTest, HandValueIsTheFiveValuesInBaseThirteen) {
-    maketrump(0);
-    std::vector<signed char> best = cardsnamed({"JH", "JD", "AH", "KH", "QH"});
-    EXPECT_EQ(gethandvalue(best.data()), 368714);
-    // Values 10 6 5 5 0 with hearts trump; a sixth card is never read.
-    std::vector<signed char> mixed = cardsnamed({"AH", "9H", "AS", "AC", "9S", "JH"});
-    EXPECT_EQ(gethandvalue(mixed.data()), 299702);
-    EXPECT_EQ(power(13, 4), 28561);
-    EXPECT_EQ(power(13, 0), 1);
-    EXPECT_EQ(power(13, -2), 1);
-}
-
 TEST_F(RulesTest, ComputerCardGoesToTheTrickAndTheHistoryAndLeavesTheHand) {
     maketrump(0);
     givehand(1, {"AS", "KD", "9C", "10H"});

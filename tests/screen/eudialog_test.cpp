@@ -117,6 +117,10 @@ TEST_F(EudialogTest, OneButtonMessageTakesItsWidthFromTheTextAndPutsBackTheExtra
         caption = console_text(35, 24, 10);
         rectangle = location(0);
         filled = background(30, 49, 24);
+        // Drawn beside the frame while the message shows; the column is put
+        // back with the rest.
+        gotoxy(52, 22);
+        cputs("#");
         typekey(space);
     })});
     askcontinue();

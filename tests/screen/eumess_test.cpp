@@ -39,6 +39,9 @@ TEST_F(EumessTest, OneLineBalloonOverTheTopSeatIsDrawnAndPutBack) {
         shown = block(29, 5, 13, 3);
         besideframe = console_text(42, 5, 1) + console_text(42, 6, 1) + console_text(42, 7, 1);
         textattribute = console_cell(30, 6).attribute;
+        // The column beside the frame is saved and put back with the box.
+        gotoxy(42, 6);
+        cputs("#");
     })});
     speak(1, " I'll  Pass", "");
     EXPECT_EQ(shown, (std::vector<std::string>{framerow('\xC9', '\xCD', '\xBB'),
