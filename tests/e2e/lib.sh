@@ -12,6 +12,8 @@
 #                                      press and release through the mouse protocol
 #                                      the game switched on (X10 or SGR)
 #   e2e_wait_exit [seconds]            the exit status, once the game has ended
+#   e2e_poll SECONDS MESSAGE CMD...    waits for CMD to succeed, fails after SECONDS
+#   e2e_within SECONDS CMD...          the same, but returns false instead
 #   e2e_expect_terminal_restored, e2e_expect_config_size, e2e_fail MESSAGE
 #   e2e_game_pid, e2e_stop             for signals; a new e2e_start replaces the run
 set -euo pipefail
@@ -155,9 +157,17 @@ e2e_keys() {
     fi
 }
 
-# For a key whose effect cannot be seen (a speed step at its limit, a key the
-# game ignores): the few ticks in which the game takes it in.
-e2e_settle() { sleep 0.3; }
+# True once the command succeeds within the time, false after it: for a
+# test that acts again when nothing came.
+e2e_within() {
+    local seconds="$1"
+    shift
+    local deadline=$(($(e2e_now_ms) + seconds * 1000))
+    until "$@"; do
+        (($(e2e_now_ms) > deadline)) && return 1
+        sleep 0.02
+    done
+}
 
 e2e_type() { e2e_tmux send-keys -t "$E2E_TARGET" -l "$1"; }
 

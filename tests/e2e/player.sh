@@ -77,7 +77,7 @@ e2e_answer() {
     local before
     before="$(e2e_screen)"
     e2e_keys "$@"
-    local deadline=$(($(e2e_now_ms) + 3000))
+    local deadline=$(($(e2e_now_ms) + E2E_TIMEOUT * 1000))
     while [[ "$(e2e_screen)" == "$before" ]] && (($(e2e_now_ms) < deadline)); do
         sleep 0.01
     done
@@ -114,13 +114,23 @@ e2e_answer_suit() {
         e2e_answer a
         return
     fi
-    local letters=() names=() entry
+    # A suit not yet made trump is preferred, so that every suit is met in
+    # few games however the timing of a busy machine moves the choices.
+    local letters=() names=() entry fresh=()
     for entry in H:hearts D:diamonds C:clubs S:spades; do
         if [[ "$screen" == *"<${entry%%:*}>"* ]]; then
             letters+=("${entry%%:*}")
             names+=("${entry#*:}")
+            [[ "$E2E_MET" == *" ${entry#*:} "* ]] || fresh+=("$entry")
         fi
     done
+    if ((${#fresh[@]} > 0)); then
+        letters=() names=()
+        for entry in "${fresh[@]}"; do
+            letters+=("${entry%%:*}")
+            names+=("${entry#*:}")
+        done
+    fi
     e2e_next_choice ${#letters[@]}
     e2e_met "${names[E2E_PICK]}"
     e2e_answer "$(tr 'A-Z' 'a-z' <<<"${letters[E2E_PICK]}")"

@@ -13,11 +13,10 @@ e2e_wait_for "<C>ONTINUE"
 e2e_wait_for "ESC - QUIT"
 [[ "$(e2e_row 2)" == "╔"*"╗" ]] || e2e_fail "the about box is not whole after the resize"
 
-# The game goes on under the notice: a speed key typed then shows on return.
+# A speed key typed under the notice shows on return.
 e2e_resize 60 20
 e2e_wait_for "80 x 25"
 e2e_type "+"
-e2e_settle
 e2e_resize 80 25
 e2e_wait_for "<C>ONTINUE"
 e2e_poll "$E2E_TIMEOUT" "the speed typed under the notice is not shown" \
