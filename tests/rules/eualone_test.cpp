@@ -162,7 +162,8 @@ TEST_P(LayDownTest, OnlyTheFiveHighestTrumpsOfASeatInTheGameAreLaidDown) {
 
     EXPECT_EQ(laydownhand(), c.found) << c.what;
     if (c.found == 1) {
-        EXPECT_EQ(tonesof(speaker_recording()), tonesofeffect(4));
+        std::vector<unsigned> played = tonesof(speaker_recording());
+        EXPECT_EQ(played, tonesofeffect(4));
         const int emptyx[4] = {5, 45, 70, 45};
         const int emptyy[4] = {9, 4, 9, 20};
         EXPECT_EQ(console_cell(emptyx[c.seat], emptyy[c.seat]).character, ' ')

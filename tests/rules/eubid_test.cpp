@@ -114,8 +114,8 @@ void PrintTo(const BALLOONCASE& c, std::ostream* out) {
 
 class BalloonTest : public BiddingTest, public ::testing::WithParamInterface<BALLOONCASE> {};
 
-// Seat 0 speaks first (seat 3 deals) and makes trump; the trump panel names
-// it, whoever deals.
+// Seat 0, the first to speak when seat 3 deals, makes trump; the trump panel
+// names it, whoever deals.
 TEST_P(BalloonTest, TheMakersBalloonAndTheTrumpPanelNameTheMaker) {
     const BALLOONCASE& c = GetParam();
     deal({c.lefty, junkb, {"9S", "QS", "KS", "JS", "QH"}, junka}, c.turned);
@@ -140,13 +140,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BALLOONCASE{
             "order up", false, 3, leftygood, "10H", {{0, "Pick it up", "HUMAN"}}, "Ordered Up"},
-        BALLOONCASE{"order up for another dealer",
-                    false,
-                    2,
-                    leftygood,
-                    "10H",
-                    {{3, "HUMAN, It's Your turn", ""}, {0, "Pick it up", "RIGHTY"}},
-                    "Ordered Up"},
+        BALLOONCASE{
+            "order up for another dealer",
+            false,
+            1,
+            leftygood,
+            "10H",
+            {{2, "I'll  Pass", ""}, {3, "HUMAN, It's Your turn", ""}, {0, "Pick it up", "TOPPER"}},
+            "Ordered Up"},
         BALLOONCASE{"alone in round one",
                     false,
                     3,

@@ -187,7 +187,10 @@ TEST_P(HumanPickUpTest, HumanDealerChoosesTheDiscard) {
     givehand(3, {"9H", "AS", "KD", "10S", "QC"});
     cardturnedup = cardnamed("9S");
     keys({choosecard(2)});
-    EXPECT_EQ(pacedms([] { pickcardup(3); }), 1000);
+    // The pause after the discard, and a few ticks for the key.
+    std::int64_t took = pacedms([] { pickcardup(3); });
+    EXPECT_GE(took, 1000);
+    EXPECT_LT(took, 1500);
     EXPECT_TRUE(facedowncentre()) << "the discard lies face down";
 
     ASSERT_EQ(dialogs.size(), 1u);

@@ -110,7 +110,7 @@ class RulesTest : public ScreenTest {
         return tones;
     }
 
-    // Records every balloon once, and a dialog as seat 3's turn, in the
+    // Records every balloon once, and a question as seat 3's turn, in the
     // order they come.
     void watchballoons() {
         watch = [this] {
@@ -126,7 +126,7 @@ class RulesTest : public ScreenTest {
                                 : ""};
                 }
             }
-            if (dialog.dialogactive == 1) {
+            if (dialog.dialogactive == 1 && dialog.boxtype == 0) {
                 seen = {3, dialog.text_line_one, ""};
             }
             if (seen.seat != -1 && (balloons.empty() || !(balloons.back() == seen))) {

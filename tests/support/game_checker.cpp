@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cards/euchre.h"
+#include "devices/euabout.h"
 #include "platform/console.h"
 #include "platform/machine.h"
 #include "rules/eugame.h"
@@ -133,6 +134,11 @@ bool balloonshown() {
     return false;
 }
 
+// The about screen or the boss screen stands over the table for now.
+bool tablecovered() {
+    return functionactive == 1 || screentext(1, 1, 4) == "C:\\>";
+}
+
 bool roundtwoaskshuman() {
     return dialog.dialogactive == 1 && dialog.boxtype == 0 && dialog.numbuttons == 3 &&
            std::strcmp(dialog.buttontext[1], "<M>ake Trump") == 0;
@@ -159,7 +165,7 @@ void GameChecker::onwait() {
                                 score[0].points,
                                 score[1].points,
                                 dialog.dialogactive};
-    if (seen != lastseen) {
+    if (seen != lastseen && !tablecovered()) {
         lastseen = seen;
         checkplayscreen();
         checkroundtwo();
@@ -283,7 +289,9 @@ void GameChecker::checkdealstart() {
             fail("a deal after the game was won");
         }
         checknames();
-        checkdealscreen();
+        if (!tablecovered()) {
+            checkdealscreen();
+        }
         currenttrickstart = -1;
         roundtwostart = -1;
         expecteddealer = (dealer + 1) % 4;

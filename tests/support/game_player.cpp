@@ -13,7 +13,6 @@
 
 namespace {
 
-
 // A dialog that keeps waiting this long after its answer was typed did not
 // take the answer.
 constexpr int patience = 2000;
