@@ -208,7 +208,7 @@ class PlayAgainTest : public RulesTest {};
 
 // The question comes half a second after the game, at any game speed.
 TEST_F(PlayAgainTest, TheQuestionWaitsHalfASecondWhateverTheSpeed) {
-    for (signed char speed : {1, 10}) {
+    for (signed char speed : {static_cast<signed char>(1), static_cast<signed char>(10)}) {
         SCOPED_TRACE(testing::Message() << "speed " << int(speed));
         config.speed = speed;
         dialogs.clear();

@@ -235,10 +235,10 @@ TEST_F(EudialogTest, ALaterCaptionWidensTheButtonsOnlyWhenMoreThanTwoLonger) {
     };
     for (const WIDTHCASE& c : cases) {
         SCOPED_TRACE(c.captions[0]);
-        int left = -1;
+        int boxleft = -1;
         keys({atdialog([&] {
-            for (int x = 1; x <= 80 && left == -1; ++x) {
-                left = console_cell(x, 21).character == 0xDA ? x : -1;
+            for (int x = 1; x <= 80 && boxleft == -1; ++x) {
+                boxleft = console_cell(x, 21).character == 0xDA ? x : -1;
             }
             typekey(enter);
         })});
@@ -250,7 +250,7 @@ TEST_F(EudialogTest, ALaterCaptionWidensTheButtonsOnlyWhenMoreThanTwoLonger) {
             dialog.hotkey[n] = -1;
         }
         opendialogbox(0);
-        EXPECT_EQ(left, c.boxleft);
+        EXPECT_EQ(boxleft, c.boxleft);
     }
 }
 
