@@ -131,18 +131,17 @@ TEST_F(EumouseTest, ASecondButtonWithinTheClickWaitMakesAChordThatHoldsTheBossSc
     EXPECT_EQ(interruptactive, 0);
 }
 
-// The click is judged where the pointer is after the click wait.
+// The click is judged where the pointer is after the click wait. The button
+// is let go in any case, so that a wrong reading ends the test, not a wait.
 TEST_F(EumouseTest, TheClickTakesThePositionOfTheSecondReading) {
     bool opened = false;
     script(
         {act([] { mouse_report(40, 12, mouse_left, true); }),
          when([] { return interruptactive == 1; }, [] { mouse_report(60, 1, mouse_left, true); }),
-         when(aboutopen,
-              [&] {
-                  opened = true;
-                  mouse_report(60, 1, mouse_left, false);
-              }),
-         idles(3), act([] { keyboard_type(13); })});
+         idles(3), act([] { mouse_report(60, 1, mouse_left, false); }), when(aboutopen, [&] {
+             opened = true;
+             keyboard_type(13);
+         })});
     runticks(30);
     EXPECT_TRUE(opened);
     EXPECT_EQ(functionactive, 0);
@@ -173,13 +172,14 @@ TEST_F(EumouseTest, TheClickWaitIsATenthOfASecond) {
             when([] { return interruptactive == 1; }, [&] { first = machine_clock_ns(); }),
             when([&] { return machine_clock_ns() - first > 50 * 1000000; },
                  [] { mouse_report(30, 10, mouse_left, true); }),
-            when(bossshown,
-                 [&] {
-                     shown = true;
-                     mouse_report(30, 10, mouse_left, false);
-                     mouse_report(30, 10, mouse_right, false);
-                 }),
-            idles(3), act([] { keyboard_type(' ', shift_alt); })});
+            idles(3), act([] {
+                mouse_report(30, 10, mouse_left, false);
+                mouse_report(30, 10, mouse_right, false);
+            }),
+            when(bossshown, [&] {
+                shown = true;
+                keyboard_type(' ', shift_alt);
+            })});
     runticks(30);
     EXPECT_TRUE(shown);
     EXPECT_FALSE(bossshown());
