@@ -29,7 +29,7 @@ signed char interruptactive = 0;
 
 namespace {
 
-constexpr int queuecapacity = 99;
+constexpr int queuecapacity = keyqueuecapacity;
 
 bool hookheldoff() {
     return inbios != 0 || (indos != nullptr && *indos != 0);

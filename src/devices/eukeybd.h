@@ -6,6 +6,8 @@
 
 extern int keybuffer[100];
 extern signed char keybufferindex;
+// How many keys the queue holds; a key that comes when it is full is lost.
+constexpr int keyqueuecapacity = 99;
 
 // The handlers found on the four vectors when ours went in.
 extern interrupt_handler timerservice;

@@ -189,6 +189,8 @@ void act_on(unsigned char byte) {
     }
 }
 
+void (*text_write_observer)() = nullptr;
+
 } // namespace
 
 void textcolor(int color) {
@@ -217,11 +219,18 @@ int wherey() {
     return console.y;
 }
 
+void console_on_text_write(void (*observer)()) {
+    text_write_observer = observer;
+}
+
 void cputs(const char* text) {
     cputs_counted(text, std::strlen(text));
 }
 
 void cputs_counted(const char* text, std::size_t length) {
+    if (text_write_observer != nullptr) {
+        text_write_observer();
+    }
     const char* end = text + length;
     while (text != end) {
         text = put_glyph_run(text, end);

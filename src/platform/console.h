@@ -41,3 +41,6 @@ int console_border_color();
 unsigned long console_generation();
 // Back to the power-on state: blank light grey on black, cursor at (1, 1).
 void console_reset();
+// Called as every cputs begins, for tests of what holds around the write;
+// nullptr for none.
+void console_on_text_write(void (*observer)());

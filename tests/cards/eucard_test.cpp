@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
 #include <set>
 #include <vector>
 
@@ -121,14 +125,26 @@ TEST_F(DeckRankingTest, GetCardDrawsAgainWhenTheCardIsAlreadyDealt) {
     EXPECT_EQ(card[7].hasbeendelt, 1);
 }
 
+// A card that can never be drawn would keep getcard looking for ever: the
+// draws run beside a watchdog, which ends the test run as failed instead.
 TEST_F(DeckRankingTest, GetCardEmptiesTheDeckWithoutRepeatsOrTheBlank) {
     random_seed(4711);
+    auto draws = std::async(std::launch::async, [] {
+        std::vector<int> cards;
+        for (int n = 0; n < 24; n++) {
+            cards.push_back(getcard());
+        }
+        return cards;
+    });
+    if (draws.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+        std::fprintf(stderr, "getcard found no card to draw\n");
+        std::_Exit(1);
+    }
     std::set<int> drawn;
-    for (int n = 0; n < 24; n++) {
-        signed char cardnum = getcard();
+    for (int cardnum : draws.get()) {
         ASSERT_GE(cardnum, 0);
         ASSERT_LT(cardnum, 24);
-        EXPECT_TRUE(drawn.insert(cardnum).second) << "card " << int(cardnum) << " drawn twice";
+        EXPECT_TRUE(drawn.insert(cardnum).second) << "card " << cardnum << " drawn twice";
         EXPECT_EQ(card[cardnum].hasbeendelt, 1);
     }
 }

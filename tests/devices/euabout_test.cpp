@@ -149,6 +149,23 @@ TEST_F(EuaboutTest, F10WhileOpenChangesNothing) {
     }
 }
 
+// A key that does not close the screen empties the queue behind it.
+TEST_F(EuaboutTest, AKeyThatDoesNotCloseDropsTheKeysTypedWithIt) {
+    bool stillopen = false;
+    script({when(aboutopen,
+                 [] {
+                     appendkey('x');
+                     appendkey('c');
+                 }),
+            idles(3), act([&] {
+                stillopen = aboutopen();
+                keyboard_type(13);
+            })});
+    displayaboutscreen();
+    EXPECT_TRUE(stillopen);
+    EXPECT_EQ(functionactive, 0);
+}
+
 TEST_F(EuaboutTest, TheSpeedSignsWorkWhileOpenAndTheBarIsRedrawnAtClose) {
     bool markermoved = false;
     script({when(aboutopen, [] { click(25, 1, mouse_left); }), idles(5), act([&] {

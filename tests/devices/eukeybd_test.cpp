@@ -63,9 +63,46 @@ TEST_F(EukeybdTest, QueuesNinetyNineKeysInOrderAndLosesTheHundredth) {
 
 TEST_F(EukeybdTest, GetkeyWaitsForTheNextKey) {
     script({idles(5), act([] { keyboard_type('q'); })});
-    std::int64_t start = machine_clock_ns();
+    unsigned long start = bios_tick_count();
     EXPECT_EQ(getkey(0), 'q');
-    EXPECT_GT(machine_clock_ns(), start);
+    EXPECT_GE(bios_tick_count() - start, 5u) << "it waited through the idle ticks";
+    EXPECT_EQ(keybufferindex, 0) << "the key was taken";
+}
+
+// A key that comes when the queue is full is lost, hot key or not.
+TEST_F(EukeybdTest, AHotKeyTypedOnAFullQueueIsLost) {
+    for (int n = 0; n < keyqueuecapacity; n++) {
+        appendkey('a');
+    }
+    bool opened = false;
+    script({when(aboutopen, [&] {
+        opened = true;
+        keyboard_type(13);
+    })});
+    keyboard_type_extended(scan_f10);
+    runticks(3);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(keybufferindex, keyqueuecapacity);
+    EXPECT_EQ(keybuffer[keyqueuecapacity], 'a');
+}
+
+// In an about screen opened by the hook the hot keys wait: the speed keys
+// and Ctrl+Space do nothing there.
+TEST_F(EukeybdTest, AnAboutScreenOpenedByTheHookRunsNoHotKey) {
+    bool stillopen = false;
+    bool boss = false;
+    script({when(aboutopen, [] { keyboard_type('+'); }), idles(3),
+            act([] { keyboard_type(' ', shift_ctrl); }), idles(3), act([&] {
+                stillopen = aboutopen();
+                boss = bossshown();
+                keyboard_type(13);
+            })});
+    keyboard_type_extended(scan_f10);
+    runticks(1);
+    EXPECT_TRUE(stillopen);
+    EXPECT_FALSE(boss);
+    EXPECT_EQ(config.speed, 7);
+    EXPECT_EQ(functionactive, 0);
 }
 
 struct KeyCodeCase {

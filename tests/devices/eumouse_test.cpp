@@ -131,6 +131,60 @@ TEST_F(EumouseTest, ASecondButtonWithinTheClickWaitMakesAChordThatHoldsTheBossSc
     EXPECT_EQ(interruptactive, 0);
 }
 
+// The click is judged where the pointer is after the click wait. The button
+// is let go in any case, so that a wrong reading ends the test, not a wait.
+TEST_F(EumouseTest, TheClickTakesThePositionOfTheSecondReading) {
+    bool opened = false;
+    script(
+        {act([] { mouse_report(40, 12, mouse_left, true); }),
+         when([] { return interruptactive == 1; }, [] { mouse_report(60, 1, mouse_left, true); }),
+         idles(3), act([] { mouse_report(60, 1, mouse_left, false); }), when(aboutopen, [&] {
+             opened = true;
+             keyboard_type(13);
+         })});
+    runticks(30);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(functionactive, 0);
+}
+
+// Both buttons on "ESC - QUIT" open the boss screen and do not also quit.
+TEST_F(EumouseTest, AChordIsNotAlsoALeftClick) {
+    bool shown = false;
+    script({act([] {
+                mouse_report(40, 1, mouse_left, true);
+                mouse_report(40, 1, mouse_right, true);
+                mouse_report(40, 1, mouse_left, false);
+                mouse_report(40, 1, mouse_right, false);
+            }),
+            when(bossshown, [&] {
+                shown = true;
+                keyboard_type(' ', shift_alt);
+            })});
+    EXPECT_NO_THROW(runticks(5));
+    EXPECT_TRUE(shown);
+}
+
+// The second button may come up to 100 ms after the first.
+TEST_F(EumouseTest, TheClickWaitIsATenthOfASecond) {
+    std::int64_t first = -1;
+    bool shown = false;
+    script({act([] { mouse_report(30, 10, mouse_right, true); }),
+            when([] { return interruptactive == 1; }, [&] { first = machine_clock_ns(); }),
+            when([&] { return machine_clock_ns() - first > 50 * 1000000; },
+                 [] { mouse_report(30, 10, mouse_left, true); }),
+            idles(3), act([] {
+                mouse_report(30, 10, mouse_left, false);
+                mouse_report(30, 10, mouse_right, false);
+            }),
+            when(bossshown, [&] {
+                shown = true;
+                keyboard_type(' ', shift_alt);
+            })});
+    runticks(30);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(bossshown());
+}
+
 TEST_F(EumouseTest, TheMiddleButtonCountsAsNone) {
     script({act([] {
         mouse_report(14, 1, mouse_middle, true);

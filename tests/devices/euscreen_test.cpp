@@ -286,6 +286,21 @@ TEST_F(EuscreenBossTest, HidesTheGameBehindAPromptAndIgnoresOtherKeys) {
     expectgamescreenback(before);
 }
 
+// A Ctrl+Space still queued from before does not close the screen at once.
+TEST_F(EuscreenBossTest, KeysQueuedBeforeItOpensAreDropped) {
+    bool waited = false;
+    interruptactive = 1;
+    appendkey(ctrlspacekey);
+    script({when(bossshown, [&] {
+        waited = true;
+        keyboard_type(' ', shift_alt);
+    })});
+    boss();
+    interruptactive = 0;
+    EXPECT_TRUE(waited);
+    EXPECT_FALSE(bossshown());
+}
+
 enum class Leave { altspace, ctrlspace, bothbuttons };
 
 class EuscreenBossLeaveTest : public EuscreenBossTest,

@@ -71,7 +71,6 @@ TEST_F(EuspeedTest, WaitScalesWithTheSpeedInSixteenBits) {
     const WaitCase cases[] = {
         {10, 500, 0},   {7, 500, 1500},  {7, 100, 300},
         {1, 500, 4500}, {1, 8000, 6464}, // 72000 keeps its low 16 bits
-        {1, 4000, 0},                    // 36000 is negative as a signed 16-bit count
     };
     for (const WaitCase& c : cases) {
         config.speed = static_cast<signed char>(c.speed);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The start screen: the top line, the about screen over the table, and its
-# Continue button; Enter closes it and the run goes on.
+# Continue button; Enter closes it and the run goes on; F10 opens it again.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 e2e_start
@@ -19,5 +19,14 @@ top="$(e2e_row 1)"
 e2e_keys Enter
 e2e_wait_gone "<C>ONTINUE"
 e2e_wait_for "ESC - QUIT"
+
+# F10 itself opens it again over the name entry, and Enter puts that back.
+e2e_wait_for " Enter Your First Name "
+e2e_keys F10
+e2e_wait_for "<C>ONTINUE"
+e2e_wait_gone " Enter Your First Name "
+e2e_keys Enter
+e2e_wait_for " Enter Your First Name "
+e2e_wait_gone "<C>ONTINUE"
 e2e_keys Escape
 e2e_expect_status 0

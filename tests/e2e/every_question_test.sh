@@ -19,10 +19,16 @@ missing() {
     echo "${left[*]}"
 }
 
+# A game is played to its end, or only until the last kind is met.
 play_one() {
     e2e_start_as_tester /nosound --seed "$1"
-    e2e_play_game 240
-    e2e_keys n
+    local played=0
+    E2E_WANTED="${wanted[*]}" e2e_play_game 240 || played=$?
+    if ((played == 2)); then
+        e2e_keys Escape
+    else
+        e2e_keys n
+    fi
     e2e_expect_status 0
 }
 

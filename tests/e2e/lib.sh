@@ -12,6 +12,8 @@
 #                                      press and release through the mouse protocol
 #                                      the game switched on (X10 or SGR)
 #   e2e_wait_exit [seconds]            the exit status, once the game has ended
+#   e2e_poll SECONDS MESSAGE CMD...    waits for CMD to succeed, fails after SECONDS
+#   e2e_within SECONDS CMD...          the same, but returns false instead
 #   e2e_expect_terminal_restored, e2e_expect_config_size, e2e_fail MESSAGE
 #   e2e_game_pid, e2e_stop             for signals; a new e2e_start replaces the run
 set -euo pipefail
@@ -157,9 +159,17 @@ e2e_keys() {
     fi
 }
 
-# For a key whose effect cannot be seen (a speed step at its limit, a key the
-# game ignores): the few ticks in which the game takes it in.
-e2e_settle() { sleep 0.3; }
+# True once the command succeeds within the time, false after it: for a
+# test that acts again when nothing came.
+e2e_within() {
+    local seconds="$1"
+    shift
+    local deadline=$(($(e2e_now_ms) + seconds * 1000))
+    until "$@"; do
+        (($(e2e_now_ms) > deadline)) && return 1
+        sleep 0.02
+    done
+}
 
 e2e_type() { e2e_tmux send-keys -t "$E2E_TARGET" -l "$1"; }
 
@@ -169,20 +179,23 @@ e2e_pane_flag() { e2e_tmux display-message -p -t "$E2E_TARGET" "#{$1}"; }
 
 e2e_mouse_on() { [[ "$(e2e_pane_flag mouse_any_flag)" == 1 ]]; }
 
-# One mouse report: button 0 left, 2 right; X10 encodes the release as 3.
-e2e_mouse_report() {
-    local button="$1" column="$2" row="$3" action="$4"
-    if [[ "$(e2e_pane_flag mouse_sgr_flag)" == 1 ]]; then
+# The bytes of one mouse report: button 0 left, 2 right; X10 encodes the
+# release as 3.
+e2e_mouse_report_bytes() {
+    local button="$1" column="$2" row="$3" action="$4" sgr="$5"
+    if [[ "$sgr" == 1 ]]; then
         local final=M
         [[ "$action" == release ]] && final=m
-        e2e_type $'\e'"[<${button};${column};${row}${final}"
+        printf '%s' $'\e'"[<${button};${column};${row}${final}" | od -An -tx1
     else
         [[ "$action" == release ]] && button=3
-        e2e_bytes 1b 5b 4d "$(printf '%02x' $((32 + button)))" \
-            "$(printf '%02x' $((32 + column)))" "$(printf '%02x' $((32 + row)))"
+        printf '1b 5b 4d %02x %02x %02x\n' $((32 + button)) $((32 + column)) $((32 + row))
     fi
 }
 
+# Every report of the click goes out in one write, so that the game reads
+# the second button of a chord within the click wait of the first, however
+# busy the machine.
 e2e_click() {
     local column="$1" row="$2" which="${3:-left}"
     e2e_poll "$E2E_TIMEOUT" "the game did not switch the mouse on" e2e_mouse_on
@@ -192,12 +205,14 @@ e2e_click() {
     right) buttons=(2) ;;
     both) buttons=(0 2) ;;
     esac
-    local action button
+    local sgr action button bytes=()
+    sgr="$(e2e_pane_flag mouse_sgr_flag)"
     for action in press release; do
         for button in "${buttons[@]}"; do
-            e2e_mouse_report "$button" "$column" "$row" "$action"
+            bytes+=($(e2e_mouse_report_bytes "$button" "$column" "$row" "$action" "$sgr"))
         done
     done
+    e2e_bytes "${bytes[@]}"
 }
 
 e2e_resize() { e2e_tmux resize-window -t "$E2E_TARGET" -x "$1" -y "$2"; }

@@ -9,9 +9,9 @@ e2e_wait_for "<C>ONTINUE"
 e2e_keys Enter
 e2e_wait_for " Enter Your First Name "
 e2e_wait_for "[**********]"
+# Enter on the empty field is not taken: keys are read in order, so the
+# letters after it still land in the field.
 e2e_keys Enter
-sleep 0.3
-e2e_screen_has "[**********]" || e2e_fail "Enter was taken on an empty field"
 e2e_type "an1 n"
 e2e_wait_for "[ANN*******]"
 e2e_keys BSpace

@@ -5,7 +5,7 @@
 #   e2e_start_as_tester ARGS...     starts at speed 10 as TESTER, to the deal
 #   e2e_play_unbeatable_game ARGS... a whole game from seed 774's unbeatable hand
 #   e2e_play_game [seconds]         answers until the play-again question shows
-#   e2e_play_until TEXT [seconds]   answers until TEXT shows
+#   e2e_play_until TEXT [seconds]   answers until TEXT shows (or E2E_WANTED is met)
 #
 # E2E_MET holds one word per kind of question answered (bid1, bid2, hearts,
 # diamonds, clubs, spades, cancel, alone, order, pickup, card, discard,
@@ -82,7 +82,7 @@ e2e_answer() {
     local before
     before="$(e2e_screen)"
     e2e_keys "$@"
-    local deadline=$(($(e2e_now_ms) + 3000))
+    local deadline=$(($(e2e_now_ms) + E2E_TIMEOUT * 1000))
     while [[ "$(e2e_screen)" == "$before" ]] && (($(e2e_now_ms) < deadline)); do
         sleep 0.01
     done
@@ -127,6 +127,10 @@ e2e_answer_bid() {
         esac
     else
         e2e_met bid1
+        # An ordering up or picking up not met yet comes first.
+        local taking=order
+        [[ "$screen" == *"P<i>ck It Up"* ]] && taking=pickup
+        [[ -z "$E2E_PASSIVE" && "$E2E_MET" != *" $taking "* ]] && pick=0
         case "$pick" in
         0) if [[ "$screen" == *"P<i>ck It Up"* ]]; then e2e_met pickup; else e2e_met order; fi
            e2e_answer Tab Enter ;;
@@ -139,18 +143,28 @@ e2e_answer_bid() {
 e2e_answer_suit() {
     local screen="$1"
     e2e_next_choice 4
-    if ((E2E_PICK == 0)); then
+    if ((E2E_PICK == 0)) || [[ "$E2E_MET" != *" cancel "* ]]; then
         e2e_met cancel
         e2e_answer a
         return
     fi
-    local letters=() names=() entry
+    # A suit not yet made trump is preferred, so that every suit is met in
+    # few games however the timing of a busy machine moves the choices.
+    local letters=() names=() entry fresh=()
     for entry in H:hearts D:diamonds C:clubs S:spades; do
         if [[ "$screen" == *"<${entry%%:*}>"* ]]; then
             letters+=("${entry%%:*}")
             names+=("${entry#*:}")
+            [[ "$E2E_MET" == *" ${entry#*:} "* ]] || fresh+=("$entry")
         fi
     done
+    if ((${#fresh[@]} > 0)); then
+        letters=() names=()
+        for entry in "${fresh[@]}"; do
+            letters+=("${entry%%:*}")
+            names+=("${entry#*:}")
+        done
+    fi
     e2e_next_choice ${#letters[@]}
     e2e_met "${names[E2E_PICK]}"
     e2e_answer "$(tr 'A-Z' 'a-z' <<<"${letters[E2E_PICK]}")"
@@ -176,11 +190,21 @@ e2e_answer_card() {
 
 e2e_play_game() { e2e_play_until "Would You Like To Play Again?" "${1:-240}"; }
 
+# With E2E_WANTED set (kinds of question, space-separated), play also stops,
+# returning 2, once every one of them has been met.
+e2e_all_met() {
+    local kind
+    for kind in $E2E_WANTED; do
+        [[ "$E2E_MET" == *" $kind "* ]] || return 1
+    done
+}
+
 e2e_play_until() {
     local until="$1" seconds="${2:-240}" screen
     local deadline=$(($(e2e_now_ms) + seconds * 1000))
     while (($(e2e_now_ms) < deadline)); do
         e2e_exited && e2e_fail "the game ended in the middle"
+        [[ -n "${E2E_WANTED:-}" ]] && e2e_all_met && return 2
         screen="$(e2e_screen)"
         [[ "$screen" == *"$until"* ]] && return 0
         case "$screen" in

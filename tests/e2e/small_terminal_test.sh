@@ -13,16 +13,16 @@ e2e_wait_for "<C>ONTINUE"
 e2e_wait_for "ESC - QUIT"
 [[ "$(e2e_row 2)" == "╔"*"╗" ]] || e2e_fail "the about box is not whole after the resize"
 
-# The game is paused under the notice: a speed key typed then is dropped.
-speed_cell="$(e2e_cell_colors 22 1)"
+# The game is paused under the notice: a speed key typed then is dropped, so
+# one step down after the return leaves the marker one left of where it was.
+speed_column="$(e2e_speed_marker_column)"
 e2e_resize 60 20
 e2e_wait_for "80 x 24"
 e2e_type "+"
-e2e_settle
 e2e_resize 80 25
 e2e_wait_for "<C>ONTINUE"
-e2e_settle
-[[ "$(e2e_cell_colors 22 1)" == "$speed_cell" ]] || e2e_fail "a key typed under the notice changed the speed"
+e2e_type "-"
+e2e_expect_speed_marker $((speed_column - 1))
 
 e2e_resize 100 31
 e2e_poll "$E2E_TIMEOUT" "the table is not centred in 100 x 31" \

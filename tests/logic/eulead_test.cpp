@@ -88,6 +88,8 @@ TEST_F(LeadTest, LookBackReadsWholeTricksOfThisHandOnly) {
          {"QC", "KC", "10C", "9S", "9H", "10S"},
          6,
          9},
+        {"a trump as the fourth card of a spade trick", 0, {"9S", "10S", "QS", "9H"}, 4, 12},
+        {"half as much again rounds down", 0, {"9S", "10H", "QS", "9H"}, 4, 7},
         {"an earlier lone hand trumped spades", 1, {"QD", "KD", "AD", "9S", "9H", "10S"}, 3, 4},
         {"an earlier hand trumped spades",
          0,

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "cards/eucard.h"
+#include "platform/console.h"
 #include "platform/machine.h"
+#include "platform/speaker.h"
 #include "rules/eugmplay.h"
 #include "rules/rules_fixture.h"
 
@@ -27,7 +30,8 @@ TEST_F(GoingAloneTest, ComputerPartnerPassesItsBestAndTheLonePlayerDropsItsLowes
     goalone(0);
     givehand(0, {"9C", "AH", "KS", "JD", "10D"});
     givehand(2, {"9S", "AS", "JH", "QD", "10C"});
-    getpartnersbest(2, 0);
+    EXPECT_EQ(pacedms([] { getpartnersbest(2, 0); }), 1000);
+    EXPECT_TRUE(facedowncentre()) << "the lone player's discard lies face down";
     EXPECT_EQ(handof(0), (Cards{"JH", "JD", "AH", "KS", "10D"}));
     // The passed card stays in the partner's list as well.
     EXPECT_EQ(handof(2)[0], "JH");
@@ -65,7 +69,12 @@ TEST_F(GoingAloneTest, LoneHumanTakesThePartnersBestAndDiscards) {
     goalone(3);
     givehand(3, {"JC", "AC", "9H", "KD", "10S"});
     givehand(1, {"9S", "AD", "JS", "QC", "10H"});
-    keys({choosecard(2)});
+    keys({atdialog([] {
+              // The card given is shown face up in the sixth place, column 47.
+              EXPECT_EQ(console_text(48, 19, 1), "J");
+              EXPECT_EQ(console_cell(47, 18).character, 0xDA);
+          }),
+          choosecard(2)});
     getpartnersbest(1, 3);
 
     ASSERT_EQ(dialogs.size(), 1u);
@@ -139,9 +148,27 @@ TEST_P(LayDownTest, OnlyTheFiveHighestTrumpsOfASeatInTheGameAreLaidDown) {
     if (c.found == 1) {
         keys({answer({'c'})});
     }
+    // The seat's cards as dealt, to be taken off the table when laid down.
+    for (int i = 0; i < 5; ++i) {
+        if (c.seat == 3) {
+            printcard(27 + 4 * i, 18, hand.card[i]);
+        } else if (c.seat == 1) {
+            printfacedowncard(27 + 4 * i, 2, 1, -1);
+        } else {
+            printfacedowncard(c.seat == 0 ? 1 : 66, 15 - 2 * i, 0, -1);
+        }
+    }
+    speaker_clear_recording();
 
     EXPECT_EQ(laydownhand(), c.found) << c.what;
     if (c.found == 1) {
+        std::vector<unsigned> played = tonesof(speaker_recording());
+        EXPECT_EQ(played, tonesofeffect(4));
+        const int emptyx[4] = {5, 45, 70, 45};
+        const int emptyy[4] = {9, 4, 9, 20};
+        EXPECT_EQ(console_cell(emptyx[c.seat], emptyy[c.seat]).character, ' ')
+            << "the laid-down hand left the seat";
+        EXPECT_EQ(console_text(c.seat % 2 == 1 ? 3 : 66, 4, 11), " Tricks: 5 ");
         EXPECT_EQ(score[c.seat % 2].tricks, 5);
         EXPECT_EQ(score[1 - c.seat % 2].tricks, 0);
         ASSERT_EQ(dialogs.size(), 1u);

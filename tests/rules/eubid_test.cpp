@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "cards/eucard.h"
+#include "platform/console.h"
 #include "rules/eugame.h"
 #include "rules/rules_fixture.h"
 
@@ -83,6 +85,144 @@ INSTANTIATE_TEST_SUITE_P(Seats, RoundOneJudgementTest,
                          [](const ::testing::TestParamInfo<ROUNDONECASE>& info) {
                              return std::to_string(info.index);
                          });
+
+// An opponent of the dealer keeps its cards above the turned-up ace and the
+// best one below it: 12 11 9 counts, the queen and the nine do not, so the
+// seat orders up but does not go alone.
+TEST_F(RoundOneJudgementTest, AnOpponentKeepsOnlyTheBestCardBelowTheTurnedUpCard) {
+    deal({junka, junkb, {"JH", "JD", "KH", "QH", "9S"}, junkc}, "AH");
+    decideonturnedupcard(1);
+    EXPECT_EQ(gamedata.whomadetrump, 2);
+    EXPECT_EQ(gamedata.loaner, 0);
+    EXPECT_EQ(player[2].isalone, 0);
+    EXPECT_TRUE(dialogs.empty());
+}
+
+struct BALLOONCASE {
+    const char* what;
+    bool roundtwo;
+    signed char dealer;
+    Hand lefty;
+    const char* turned;
+    std::vector<SEENBALLOON> balloons;
+    const char* panelhow;
+};
+
+void PrintTo(const BALLOONCASE& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class BalloonTest : public BiddingTest, public ::testing::WithParamInterface<BALLOONCASE> {};
+
+// Seat 0, the first to speak when seat 3 deals, makes trump; the trump panel
+// names it, whoever deals.
+TEST_P(BalloonTest, TheMakersBalloonAndTheTrumpPanelNameTheMaker) {
+    const BALLOONCASE& c = GetParam();
+    deal({c.lefty, junkb, {"9S", "QS", "KS", "JS", "QH"}, junka}, c.turned);
+    watchballoons();
+    keys({answer({'a'}), choosecard(0)});
+    if (c.roundtwo) {
+        decideonothertrumps(c.dealer);
+    } else {
+        decideonturnedupcard(c.dealer);
+    }
+    EXPECT_EQ(balloons, c.balloons);
+    EXPECT_EQ(gamedata.whomadetrump, 0);
+    EXPECT_EQ(console_text(69 + 2, 22, 5), "LEFTY");
+    EXPECT_EQ(console_text(69, 23, 10), c.panelhow);
+}
+
+const Hand leftybest = {"JH", "JD", "AH", "KH", "QH"};
+const Hand leftygood = {"JH", "JD", "AH", "AS", "AD"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Bids, BalloonTest,
+    ::testing::Values(
+        BALLOONCASE{
+            "order up", false, 3, leftygood, "10H", {{0, "Pick it up", "HUMAN"}}, "Ordered Up"},
+        BALLOONCASE{
+            "order up for another dealer",
+            false,
+            1,
+            leftygood,
+            "10H",
+            {{2, "I'll  Pass", ""}, {3, "HUMAN, It's Your turn", ""}, {0, "Pick it up", "TOPPER"}},
+            "Ordered Up"},
+        BALLOONCASE{"alone in round one",
+                    false,
+                    3,
+                    leftybest,
+                    "10H",
+                    {{0, "I'll", "Go Alone"}},
+                    "Ordered Up"},
+        BALLOONCASE{
+            "make trump", true, 3, leftygood, "10C", {{0, "Trumps Are", "HEARTS"}}, "Made Trump"},
+        BALLOONCASE{"alone in round two",
+                    true,
+                    3,
+                    leftybest,
+                    "10C",
+                    {{0, "Going Alone", "HEARTS"}},
+                    "Made Trump"}),
+    [](const ::testing::TestParamInfo<BALLOONCASE>& info) { return std::to_string(info.index); });
+
+// With seat 2 dealing, seats 3, 0, 1 and 2 are asked in turn.
+TEST_F(BiddingTest, EachSeatIsAskedOnceFromTheDealersLeftAndSaysItPasses) {
+    deal({junka, junkb, junkc, {"9S", "10H", "KH", "AH", "10C"}}, "QH");
+    watchballoons();
+    keys({answer({'a'})});
+    decideonturnedupcard(2);
+    EXPECT_EQ(balloons, (std::vector<SEENBALLOON>{{3, "HUMAN, It's Your turn", ""},
+                                                  {0, "I'll  Pass", ""},
+                                                  {1, "I'll  Pass", ""},
+                                                  {2, "I'll  Pass", ""}}));
+    EXPECT_EQ(gamedata.trumpsuit, -1);
+}
+
+// The lone seat's partner leaves the table: its cards go, its tag stays.
+TEST_F(BiddingTest, AComputerGoingAloneTakesItsPartnersBestAndClearsItsCards) {
+    deal({leftybest, junkb, {"9S", "QS", "KS", "JS", "QD"}, junka}, "10H");
+    for (int i = 0; i < 5; ++i) {
+        printfacedowncard(66, 15 - 2 * i, 0, -1);
+    }
+    keys({choosecard(0)});
+    decideonturnedupcard(3);
+    EXPECT_EQ(gamedata.loaner, 1);
+    EXPECT_EQ(player[0].isalone, 1);
+    EXPECT_EQ(player[2].isingame, 0);
+    EXPECT_EQ(console_text(67, 19, 6), "RIGHTY");
+    for (int row = 7; row <= 20; ++row) {
+        int x = row == 19 ? 73 : 66;
+        EXPECT_EQ(console_text(x, row, 81 - x), std::string(81 - x, ' ')) << "row " << row;
+    }
+}
+
+// The human deals and seat 1 goes alone: the human picks up first, then
+// hands over the best of all six cards.
+TEST_F(BiddingTest, TheHumanDealerPicksUpBeforePassingTheBestCardToALonePartner) {
+    deal({junka, {"JH", "JD", "AH", "KH", "10S"}, junkc, {"JC", "QC", "KC", "AC", "9S"}}, "10H");
+    keys({answer({rightkey, rightkey, rightkey, rightkey, rightkey, enterkey})});
+    decideonturnedupcard(3);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].lineone, " Your Partner Needs Your Best Card ");
+    EXPECT_EQ(player[1].isalone, 1);
+    Cards lone = handof(1);
+    EXPECT_NE(std::find(lone.begin(), lone.end(), "10H"), lone.end())
+        << "the turned-up card, sixth in the human's hand, went to the lone partner";
+    EXPECT_EQ(lone.size(), 5u);
+    EXPECT_EQ(player[3].totalcards, 5);
+}
+
+TEST_F(BiddingTest, TheHumanMayGoAloneInRoundOne) {
+    deal({junka, junkb, junkc, {"JH", "JD", "AH", "KH", "9S"}}, "10H");
+    keys({answer({'g'}), choosecard(0)});
+    decideonturnedupcard(2);
+    ASSERT_FALSE(dialogs.empty());
+    EXPECT_EQ(gamedata.whomadetrump, 3);
+    EXPECT_EQ(gamedata.loaner, 1);
+    EXPECT_EQ(player[3].isalone, 1);
+    EXPECT_EQ(player[1].isingame, 0);
+}
 
 struct ALONECASE {
     bool roundtwo;
@@ -208,6 +348,7 @@ TEST_F(BiddingTest, RoundTwoOffersTheOtherSuitsAndCancelAsksAgain) {
     EXPECT_EQ(dialogs[1].lineone, " HUMAN, Make Which Suit Trump? ");
     EXPECT_EQ(dialogs[1].linetwo, "Choose One");
     EXPECT_EQ(dialogs[1].buttons, (Cards{"<H>EARTS", "<D>IAMONDS", "<S>PADES", "C<A>NCEL"}));
+    EXPECT_EQ(dialogs[1].hotkeys, (std::vector<int>{'H', 'D', 'S', 'a'}));
     EXPECT_EQ(dialogs[2].buttons, dialogs[0].buttons);
 
     // Seat 0 judges hearts and diamonds alike; the earlier suit wins, and
@@ -281,7 +422,7 @@ class StuckDealerTest : public BiddingTest, public ::testing::WithParamInterface
     // Both lines of a computer seat's balloon whenever one is up.
     void watchballoons(signed char seat) {
         static const int origins[3][2] = {{3, 17}, {29, 5}, {67, 17}};
-        watcher = [this, seat] {
+        watch = [this, seat] {
             int x = origins[seat][0] + 1;
             int y = origins[seat][1] + 1;
             balloons.push_back(trimmed(console_text(x, y, 11)) + "/" +

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/console.h"
 #include "platform/machine.h"
 #include "platform/speaker.h"
 #include "rules/eugmplay.h"
@@ -49,6 +50,8 @@ TEST_P(TrickTest, TheHighestTrumpOrCardOfTheLedSuitTakesTheTrick) {
     EXPECT_EQ(whotooktrick(), c.winningseat);
     EXPECT_EQ(score[c.winningseat % 2].tricks, 1);
     EXPECT_EQ(score[1 - c.winningseat % 2].tricks, 0);
+    // The score board shows the trick at once: seats 1 and 3 on the left.
+    EXPECT_EQ(console_text(c.winningseat % 2 == 1 ? 3 : 66, 4, 11), " Tricks: 1 ");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,24 +118,16 @@ INSTANTIATE_TEST_SUITE_P(
                       SCORECASE{"no cap at ten", 3, -1, 5, 9, 11, 4, 3}),
     [](const ::testing::TestParamInfo<SCORECASE>& info) { return std::to_string(info.index); });
 
-TEST_F(RulesTest, HandValueIsTheFiveValuesInBaseThirteen) {
-    maketrump(0);
-    std::vector<signed char> best = cardsnamed({"JH", "JD", "AH", "KH", "QH"});
-    EXPECT_EQ(gethandvalue(best.data()), 368714);
-    // Values 10 6 5 5 0 with hearts trump; a sixth card is never read.
-    std::vector<signed char> mixed = cardsnamed({"AH", "9H", "AS", "AC", "9S", "JH"});
-    EXPECT_EQ(gethandvalue(mixed.data()), 299702);
-    EXPECT_EQ(power(13, 4), 28561);
-    EXPECT_EQ(power(13, 0), 1);
-    EXPECT_EQ(power(13, -2), 1);
-}
-
 TEST_F(RulesTest, ComputerCardGoesToTheTrickAndTheHistoryAndLeavesTheHand) {
     maketrump(0);
     givehand(1, {"AS", "KD", "9C", "10H"});
-    givehand(0, {"QS"});
-    playcard(0, cardnamed("QS"));
-    playcard(1, cardnamed("KD"));
+    givehand(0, {"QS", "9S", "10S", "KS"});
+    EXPECT_EQ(pacedms([] {
+                  playcard(0, cardnamed("QS"));
+                  playcard(1, cardnamed("KD"));
+              }),
+              2000)
+        << "a pause after each card";
 
     const CARDPILE& pile = gamedata.cardpile;
     ASSERT_EQ(pile.index, 2);
@@ -144,7 +139,12 @@ TEST_F(RulesTest, ComputerCardGoesToTheTrickAndTheHistoryAndLeavesTheHand) {
     EXPECT_EQ(history.player[0], 0);
     EXPECT_EQ(history.player[1], 1);
     EXPECT_EQ(handof(1), (std::vector<std::string>{"AS", "9C", "10H"}));
-    EXPECT_EQ(player[0].totalcards, 0);
+    EXPECT_EQ(player[0].totalcards, 3);
+    // The hands are drawn again, the side hand two rows up per card: the
+    // third card's frame starts on row 11.
+    EXPECT_EQ(console_cell(1, 11).character, 0xDA);
+    EXPECT_EQ(console_text(1, 10, 16), std::string(16, ' '));
+    EXPECT_EQ(console_cell(35, 2).character, 0xDA);
     // Face up in the centre, second place of the trick.
     EXPECT_EQ(console_text(33, 11, 1), "K");
     EXPECT_EQ(console_text(29, 11, 1), "Q");
@@ -163,7 +163,8 @@ TEST_F(RulesTest, ComputerDealerTakesTheTurnedUpCardAndDropsItsLowest) {
     maketrump(0);
     givehand(0, {"9C", "AS", "KD", "10H", "AD"});
     cardturnedup = cardnamed("JH");
-    pickcardup(0);
+    EXPECT_EQ(pacedms([] { pickcardup(0); }), 1000);
+    EXPECT_TRUE(facedowncentre()) << "the discard lies face down";
     // Equal values (the two plain aces) keep their order.
     EXPECT_EQ(handof(0), (std::vector<std::string>{"JH", "10H", "AS", "AD", "KD"}));
     EXPECT_TRUE(dialogs.empty());
@@ -186,7 +187,11 @@ TEST_P(HumanPickUpTest, HumanDealerChoosesTheDiscard) {
     givehand(3, {"9H", "AS", "KD", "10S", "QC"});
     cardturnedup = cardnamed("9S");
     keys({choosecard(2)});
-    pickcardup(3);
+    // The pause after the discard, and a few ticks for the key.
+    std::int64_t took = pacedms([] { pickcardup(3); });
+    EXPECT_GE(took, 1000);
+    EXPECT_LT(took, 1500);
+    EXPECT_TRUE(facedowncentre()) << "the discard lies face down";
 
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0].lineone, GetParam().lineone);

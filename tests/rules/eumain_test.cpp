@@ -18,8 +18,11 @@
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
+#include "platform/mouse.h"
+#include "platform/speaker.h"
 #include "rules/eumain.h"
 #include "rules/program_fixture.h"
+#include "rules/rules_fixture.h"
 #include "screen/eudialog.h"
 #include "support/game_player.h"
 
@@ -251,17 +254,35 @@ TEST_F(EntryTest, WithoutATerminalNothingIsDrawnAndTheStatusIsOne) {
     EXPECT_EQ(interruptset, 0);
 }
 
-// Esc while the about screen waits at start-up: the shutdown runs in full.
+// Esc while the about screen waits at start-up: the shutdown runs in full,
+// after the pointer was placed at (70, 15) and shown, and a speed step was
+// taken; a tone still sounding is stopped.
 TEST_F(EntryTest, EscapeDuringTheAboutScreenEndsThroughTheShutdown) {
     writeconfig(4, "ROBIN");
-    headless_on_wait([] {
-        if (functionactive == 1 && keyboard_pending() == 0) {
+    MouseRegisters pointer{};
+    bool shown = false;
+    headless_on_wait([&] {
+        if (functionactive != 1 || keyboard_pending() != 0) {
+            return;
+        }
+        if (config.speed == 4) {
+            pointer = MouseRegisters{3, 0, 0, 0};
+            mouse_interrupt(pointer);
+            shown = mouse_pointer_visible();
+            keyboard_type('+');
+        } else {
+            sound(440);
             keyboard_type(27);
         }
     });
     RUNRESULT result = run({"euchre", "--seed", "3"});
     EXPECT_TRUE(result.exited);
     EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(pointer.cx, 69 * 8);
+    EXPECT_EQ(pointer.dx, 14 * 8);
+    EXPECT_TRUE(shown);
+    ASSERT_FALSE(speaker_recording().empty());
+    EXPECT_EQ(speaker_recording().back().frequency, 0u) << "the speaker is silenced";
     EXPECT_EQ(jumper, 1);
     EXPECT_EQ(interruptset, 0) << "the vectors are given back";
     EXPECT_EQ(console_cursor_shape(), _NORMALCURSOR);
@@ -275,7 +296,7 @@ TEST_F(EntryTest, EscapeDuringTheAboutScreenEndsThroughTheShutdown) {
     }
     std::vector<char> saved = readconfig();
     ASSERT_EQ(saved.size(), 12u);
-    EXPECT_EQ(saved[0], 4);
+    EXPECT_EQ(saved[0], 5) << "the speed as it was at the end";
     EXPECT_EQ(std::string(saved.data() + 1), "ROBIN");
 }
 
@@ -308,6 +329,29 @@ TEST_F(EntryTest, EscTypedDuringTheDealBehindAFloodOfKeysQuitsAtTheNextTick) {
     ASSERT_GE(typedat, 0) << "the deal was never seen";
     EXPECT_TRUE(result.exited);
     EXPECT_LE(lastwait - typedat, tick_numerator_ns / tick_denominator + 1);
+}
+
+} // namespace
+
+namespace {
+
+class PlayAgainTest : public RulesTest {};
+
+// The question comes half a second after the game, at any game speed.
+TEST_F(PlayAgainTest, TheQuestionWaitsHalfASecondWhateverTheSpeed) {
+    for (signed char speed : {static_cast<signed char>(1), static_cast<signed char>(10)}) {
+        SCOPED_TRACE(testing::Message() << "speed " << int(speed));
+        config.speed = speed;
+        dialogs.clear();
+        std::int64_t asked = -1;
+        std::int64_t before = machine_clock_ns();
+        keys({atdialog([&] { asked = machine_clock_ns(); }), answer({'n'})});
+        EXPECT_EQ(playagain(), 0);
+        EXPECT_EQ((asked - before) / 1000000, 500);
+        ASSERT_EQ(dialogs.size(), 1u);
+        EXPECT_EQ(dialogs[0].lineone, "HUMAN, Your Game Is Over ");
+        EXPECT_EQ(dialogs[0].linetwo, " Would You Like To Play Again? ");
+    }
 }
 
 } // namespace

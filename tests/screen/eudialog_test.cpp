@@ -117,6 +117,10 @@ TEST_F(EudialogTest, OneButtonMessageTakesItsWidthFromTheTextAndPutsBackTheExtra
         caption = console_text(35, 24, 10);
         rectangle = location(0);
         filled = background(30, 49, 24);
+        // Drawn beside the frame while the message shows; the column is put
+        // back with the rest.
+        gotoxy(52, 22);
+        cputs("#");
         typekey(space);
     })});
     askcontinue();
@@ -182,15 +186,21 @@ TEST_F(EudialogTest, KeysTypedBeforeTheDialogOpensAreDiscarded) {
     EXPECT_EQ(dialog.currentbutton, 1);
 }
 
+// The card choice is as wide as its text only, and its arrow is black on
+// the table's colour.
 TEST_F(EudialogTest, CardChoiceHasARectanglePerCardAndTheArrowAboveIt) {
     givehumanhand({0, 23, 4, 12, 7});
     std::vector<Rectangle> rectangles;
     std::string arrows;
+    std::string frametop;
+    int arrowattribute = -1;
     keys({atdialog([&] {
               for (int n = 0; n < 5; ++n) {
                   rectangles.push_back(location(n));
               }
               arrows = console_text(28, 17, 5);
+              arrowattribute = console_cell(28, 17).attribute;
+              frametop = console_text(32, 21, 16);
               typekey(right);
           }),
           atdialog([&] {
@@ -205,7 +215,56 @@ TEST_F(EudialogTest, CardChoiceHasARectanglePerCardAndTheArrowAboveIt) {
                                                   {43, 17, 53, 20}}));
     EXPECT_EQ(arrows, "\x19    "
                       "    \x19");
+    EXPECT_EQ(arrowattribute, attribute(0, config.backcolor));
+    EXPECT_EQ(frametop.substr(0, 15), "\xDA" + std::string(13, '\xC4') + "\xBF");
     EXPECT_EQ(console_cell(32, 17).character, ' ');
+}
+
+struct WIDTHCASE {
+    std::vector<const char*> captions;
+    int boxleft;
+};
+
+// A later caption widens the buttons only when it is more than two
+// characters longer than the caption that set their width.
+TEST_F(EudialogTest, ALaterCaptionWidensTheButtonsOnlyWhenMoreThanTwoLonger) {
+    const WIDTHCASE cases[] = {
+        {{"<H>EARTS", "<D>IAMONDS", "<S>PADES", "C<A>NCEL"}, 13},
+        {{"<D>IAMONDS", "<H>EARTS", "<S>PADES", "C<A>NCEL"}, 9},
+        {{"<O>K", "<C>ANCEL IT"}, 23},
+    };
+    for (const WIDTHCASE& c : cases) {
+        SCOPED_TRACE(c.captions[0]);
+        int boxleft = -1;
+        keys({atdialog([&] {
+            for (int x = 1; x <= 80 && boxleft == -1; ++x) {
+                boxleft = console_cell(x, 21).character == 0xDA ? x : -1;
+            }
+            typekey(enter);
+        })});
+        dialog.text_line_one = "Which?";
+        dialog.text_line_two = "";
+        dialog.numbuttons = static_cast<signed char>(c.captions.size());
+        for (size_t n = 0; n < c.captions.size(); ++n) {
+            dialog.buttontext[n] = c.captions[n];
+            dialog.hotkey[n] = -1;
+        }
+        opendialogbox(0);
+        EXPECT_EQ(boxleft, c.boxleft);
+    }
+}
+
+// The click is the answer; a key typed with it waits for whoever reads next.
+TEST_F(EudialogTest, AClickThatEndsTheDialogLeavesAKeyTypedWithIt) {
+    keys({atdialog([] {
+        appendkey('x');
+        click(32, 24, mouse_left);
+    })});
+    askbidding();
+    opendialogbox(0);
+    EXPECT_EQ(dialog.currentbutton, 1);
+    EXPECT_EQ(keybufferindex, 1);
+    EXPECT_EQ(keybuffer[1], 'x');
 }
 
 TEST_F(EudialogTest, ClickOnAColumnSharedByTwoCardsPicksTheFirst) {

@@ -1,6 +1,7 @@
 #include "screen/eumess.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ TEST_F(EumessTest, OneLineBalloonOverTheTopSeatIsDrawnAndPutBack) {
         shown = block(29, 5, 13, 3);
         besideframe = console_text(42, 5, 1) + console_text(42, 6, 1) + console_text(42, 7, 1);
         textattribute = console_cell(30, 6).attribute;
+        // The column beside the frame is saved and put back with the box.
+        gotoxy(42, 6);
+        cputs("#");
     })});
     speak(1, " I'll  Pass", "");
     EXPECT_EQ(shown, (std::vector<std::string>{framerow('\xC9', '\xCD', '\xBB'),
@@ -107,6 +111,18 @@ TEST_F(EumessTest, DealerLabelClearsTheLeadLabelAndTheLeadLabelKeepsTheDealer) {
     EXPECT_EQ(block(2, 24, 10, 2), (std::vector<std::string>{"RIGHTY    ", "Lead      "}));
     EXPECT_EQ(console_text(2, 21, 10), "LEFTY     ");
     EXPECT_EQ(console_cell(2, 24).attribute, attribute(0, 3));
+}
+
+TEST_F(EumessTest, AShorterNameWipesALongerOneInBothLabels) {
+    std::strcpy(text(player[0].name), "ABCDEFGHIJ");
+    std::strcpy(text(player[1].name), "BO");
+    identifydealer(0);
+    identifylead(0);
+    identifydealer(1);
+    identifylead(0);
+    identifylead(1);
+    EXPECT_EQ(console_text(2, 21, 10), "BO        ");
+    EXPECT_EQ(console_text(2, 24, 10), "BO        ");
 }
 
 struct TrumpCase {

@@ -1,5 +1,7 @@
 #include "screen/eumlib.h"
 
+#include <vector>
+
 #include "platform/console.h"
 #include "platform/mouse.h"
 #include "screen_fixture.h"
@@ -27,6 +29,28 @@ TEST_F(EumlibTest, ColorSetsAndRemembersOnlyTheColoursGiven) {
         EXPECT_EQ(console_attribute() & 0x7F, attribute(c.wantforeground, c.wantbackground));
         EXPECT_EQ(console_border_color(), c.wantborder);
     }
+}
+
+// What the hook guard and the pointer were as each console write began.
+struct WRITESTATE {
+    int inbios;
+    bool pointershown;
+    bool operator==(const WRITESTATE&) const = default;
+};
+std::vector<WRITESTATE> writes;
+
+void notewrite() {
+    writes.push_back({inbios, mouse_pointer_visible()});
+}
+
+TEST_F(EumlibTest, WrappersRaiseTheHookGuardAndHideThePointerDuringTheWrite) {
+    writes.clear();
+    console_on_text_write(notewrite);
+    cputs_("AB");
+    cputs_("CDEF", 2);
+    console_on_text_write(nullptr);
+    EXPECT_EQ(writes, (std::vector<WRITESTATE>{{1, false}, {1, false}}));
+    EXPECT_EQ(console_text(1, 1, 4), "ABCD");
 }
 
 TEST_F(EumlibTest, WrappersLeaveTheHookGuardAndThePointerAsFound) {

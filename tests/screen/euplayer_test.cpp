@@ -78,6 +78,15 @@ TEST_F(EuplayerTest, NameEntryTakesLettersInCapitalsUpToTen) {
     }
 }
 
+TEST_F(EuplayerTest, KeysTypedBeforeTheNameEntryAreDiscarded) {
+    setlastname("");
+    keyboard_type('z');
+    appendkey('q');
+    signed char name[11] = {};
+    enterwithkeys({'a', enter}, name);
+    EXPECT_STREQ(text(name), "A");
+}
+
 TEST_F(EuplayerTest, NameEntryShowsItsBoxesThenErasesThemAndPauses) {
     setlastname("");
     config.forecolor = 0;

@@ -30,8 +30,8 @@ class ScreenTest : public DevicesTest {
         DevicesTest::SetUp();
         resetgamerecords();
         headless_on_wait([this] {
-            if (watcher) {
-                watcher();
+            if (watch) {
+                watch();
             }
             runkeystep();
         });
@@ -103,9 +103,8 @@ class ScreenTest : public DevicesTest {
 
     static int attribute(int foreground, int background) { return background << 4 | foreground; }
 
-    // Called at every wait before the key script, to look at what a pause
-    // shows (a balloon, a card in the centre).
-    std::function<void()> watcher;
+    // Called at every wait before the next key step, to look at the screen.
+    std::function<void()> watch;
 
   private:
     void runkeystep() {

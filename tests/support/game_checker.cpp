@@ -1,8 +1,16 @@
 #include "support/game_checker.h"
 
+#include <array>
 #include <cstring>
 
 #include "cards/euchre.h"
+#include "devices/euabout.h"
+#include "explain/euexplain.h"
+#include "help/euhelp.h"
+#include "platform/console.h"
+#include "platform/machine.h"
+#include "rules/eugame.h"
+#include "rules/eugmplay.h"
 #include "screen/eudialog.h"
 #include "screen/eumess.h"
 
@@ -65,6 +73,81 @@ std::string position(int makers, int defenders) {
     return std::to_string(makers) + " to " + std::to_string(defenders);
 }
 
+std::string screentext(int x, int y, int length) {
+    std::string text;
+    for (int i = 0; i < length; ++i) {
+        text += static_cast<char>(console_cell(x + i, y).character);
+    }
+    return text;
+}
+
+// A field the program pads with blanks: the text, then blanks to the width.
+std::string padded(const char* text, std::size_t width) {
+    std::string field(text);
+    return field.size() < width ? field + std::string(width - field.size(), ' ') : field;
+}
+
+bool blankrow(int x1, int x2, int y) {
+    return x1 > x2 || screentext(x1, y, x2 - x1 + 1) == std::string(x2 - x1 + 1, ' ');
+}
+
+constexpr char facedownfill = static_cast<char>(0xB1);
+
+struct TAGPLACE {
+    int x;
+    int y;
+};
+constexpr TAGPLACE tagplaces[4] = {{3, 19}, {29, 7}, {67, 19}, {29, 23}};
+
+// The cells of each seat's hand that only its cards or its tag use.
+struct HANDAREA {
+    int x1, y1, x2, y2;
+};
+constexpr HANDAREA handareas[4] = {
+    {1, 7, 16, 20}, {27, 2, 60, 8}, {66, 7, 80, 20}, {27, 18, 60, 24}};
+
+bool playing() {
+    return gamedata.cardsplayed.index > 0 && gamedata.cardpile.index > 0;
+}
+
+// The human's hand as the arrangement leaves it: trump first, then hearts,
+// diamonds, clubs and spades, each suit best first.
+bool arranged(const PLAYERDATA& seat) {
+    auto rank = [](signed char cardnum) {
+        int suit = card[cardnum].suit;
+        int group = suit == gamedata.trumpsuit ? 0 : 1 + suit;
+        return group * 100 + (99 - card[cardnum].value);
+    };
+    for (int n = 0; n + 1 < seat.totalcards; ++n) {
+        if (rank(seat.card[n]) > rank(seat.card[n + 1])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool balloonshown() {
+    const TAGPLACE origins[3] = {{3, 17}, {29, 5}, {67, 17}};
+    for (const TAGPLACE& origin : origins) {
+        if (console_cell(origin.x, origin.y).character == 0xC9) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The about screen or the boss screen stands over the table for now.
+// With /explain the table also carries its balloons and summaries, over
+// the tags and the centre that the classic screen keeps clear.
+bool tablecovered() {
+    return functionactive == 1 || helpactive == 1 || explain == 1 || screentext(1, 1, 4) == "C:\\>";
+}
+
+bool roundtwoaskshuman() {
+    return dialog.dialogactive == 1 && dialog.boxtype == 0 && dialog.numbuttons == 3 &&
+           std::strcmp(dialog.buttontext[1], "<M>ake Trump") == 0;
+}
+
 } // namespace
 
 // Points are checked before a deal start, since without sound nothing
@@ -78,6 +161,21 @@ void GameChecker::onwait() {
     checkgameover();
     checkfollowing();
     checktrumpnamed();
+    checklead();
+    // The screen is looked at again only once it or the game has moved on.
+    std::array<long, 8> seen = {static_cast<long>(console_generation()),
+                                gamedata.cardsplayed.index,
+                                gamedata.cardpile.index,
+                                score[0].tricks,
+                                score[1].tricks,
+                                score[0].points,
+                                score[1].points,
+                                dialog.dialogactive};
+    if (seen != lastseen && !tablecovered()) {
+        lastseen = seen;
+        checkplayscreen();
+        checkroundtwo();
+    }
     takesnapshot();
     lasttricks[0] = score[0].tricks;
     lasttricks[1] = score[1].tricks;
@@ -220,7 +318,7 @@ void GameChecker::checkdealstart() {
         while (player[first].totalcards == 0) {
             ++first;
         }
-        int dealer = (first + 3) % 4;
+        dealer = (first + 3) % 4;
         if (dealer != expecteddealer) {
             fail("seat " + std::to_string(dealer) + " deals, seat " +
                  std::to_string(expecteddealer) + " was next");
@@ -235,6 +333,11 @@ void GameChecker::checkdealstart() {
             fail("a deal thrown in with the dealer stuck");
         }
         checknames();
+        if (!tablecovered()) {
+            checkdealscreen();
+        }
+        currenttrickstart = -1;
+        roundtwostart = -1;
         expecteddealer = (dealer + 1) % 4;
         counts.deals += 1;
         counts.thrownin += dealsthishand > 0 ? 1 : 0;
@@ -402,6 +505,168 @@ void GameChecker::checkgameover() {
     }
     counts.games += 1;
     awaitingnewgame = true;
+}
+
+// The first trick is led from the dealer's left, skipping a seat out of the
+// hand; every later one by the seat that took the trick before.
+void GameChecker::checklead() {
+    const CARDPILE& pile = gamedata.cardpile;
+    if (!playing() || scored) {
+        return;
+    }
+    int trickstart = gamedata.cardsplayed.index - pile.index;
+    if (trickstart != currenttrickstart) {
+        currenttrickstart = trickstart;
+        lastwinner = trickwinner;
+    }
+    int expected = lastwinner;
+    if (trickstart == 0) {
+        expected = nextseat(static_cast<signed char>(dealer));
+        while (player[expected].isingame == 0) {
+            expected = nextseat(static_cast<signed char>(expected));
+        }
+    }
+    if (pile.player[0] != expected) {
+        fail("seat " + std::to_string(pile.player[0]) + " led trick " +
+             std::to_string(trickstart / trickspertrick() + 1) + ", seat " +
+             std::to_string(expected) + " should have");
+    }
+    if (pile.index == trickspertrick()) {
+        signed char highcard = -1;
+        signed char person = -1;
+        gethighcard(&highcard, &person);
+        trickwinner = person;
+    }
+}
+
+// While a trick is on the table: its cards and nothing else in the centre,
+// every tag, the labels, the trump panel and the score board up to date.
+void GameChecker::checkplayscreen() const {
+    if (!playing() || scored) {
+        return;
+    }
+    const CARDPILE& pile = gamedata.cardpile;
+    int trickend = 28 + 4 * (pile.index - 1) + 11;
+    for (int row = 10; row <= 16; ++row) {
+        if (!blankrow(trickend + 1, 59, row)) {
+            fail("the centre shows more than the " + std::to_string(pile.index) +
+                 " cards of the trick: row " + std::to_string(row) + " is \"" +
+                 screentext(28, row, 32) + "\"");
+        }
+    }
+    // A dialog covers the bottom rows: the human's tag, the labels and the
+    // trump panel are looked at once it has closed.
+    if (dialog.dialogactive == 1) {
+        checkscoreboard();
+        return;
+    }
+    for (int seat = 0; seat < 4; ++seat) {
+        const char* name = text(player[seat].name);
+        if (screentext(tagplaces[seat].x, tagplaces[seat].y, static_cast<int>(std::strlen(name))) !=
+            name) {
+            fail(std::string("the name tag of ") + name + " is missing during play");
+        }
+    }
+    if (screentext(2, 21, 10) != padded(text(player[dealer].name), 10) ||
+        screentext(2, 22, 5) != "Dealt") {
+        fail("the dealer label shows \"" + screentext(2, 21, 10) + "\"");
+    }
+    const char* leader = text(player[pile.player[0]].name);
+    if (screentext(2, 24, 10) != padded(leader, 10) || screentext(2, 25, 4) != "Lead") {
+        fail("the lead label shows \"" + screentext(2, 24, 10) + "\" for " + leader);
+    }
+    const char* maker = text(player[gamedata.whomadetrump].name);
+    int length = static_cast<int>(std::strlen(maker));
+    if (screentext(69 + (length < 10 ? (10 - length) / 2 : 0), 22, length) != maker) {
+        fail(std::string("the trump panel does not name the maker ") + maker + ": \"" +
+             screentext(69, 22, 12) + "\"");
+    }
+    checkscoreboard();
+    if (sortok == 1 && player[human].isingame == 1 && !arranged(player[human])) {
+        fail("the human's hand is not arranged for trump");
+    }
+}
+
+void GameChecker::checkscoreboard() const {
+    const std::string board[4] = {
+        " Tricks: " + std::to_string(score[1].tricks) + " ",
+        " Points: " + std::to_string(score[1].points) + " ",
+        " Tricks: " + std::to_string(score[0].tricks) + " ",
+        " Points: " + std::to_string(score[0].points) + " ",
+    };
+    const TAGPLACE places[4] = {{3, 4}, {3, 5}, {66, 4}, {66, 5}};
+    for (int n = 0; n < 4; ++n) {
+        std::string shown = screentext(places[n].x, places[n].y, static_cast<int>(board[n].size()));
+        if (shown != board[n]) {
+            fail("the score board shows \"" + shown + "\" for \"" + board[n] + "\"");
+        }
+    }
+}
+
+// A new deal starts on a cleared table: the one card dealt so far, the tags,
+// and the score board with no tricks.
+void GameChecker::checkdealscreen() const {
+    for (int seat = 0; seat < 4; ++seat) {
+        if (player[seat].totalcards != 0) {
+            continue;
+        }
+        const char* name = text(player[seat].name);
+        int length = static_cast<int>(std::strlen(name));
+        if (screentext(tagplaces[seat].x, tagplaces[seat].y, length) != name) {
+            fail(std::string("no name tag for ") + name + " at a new deal");
+        }
+        const HANDAREA& area = handareas[seat];
+        for (int row = area.y1; row <= area.y2; ++row) {
+            int x1 = area.x1;
+            int x2 = area.x2;
+            bool tagrow = row == tagplaces[seat].y;
+            if (tagrow && !blankrow(tagplaces[seat].x + length, x2, row)) {
+                fail("the hand of seat " + std::to_string(seat) + " was not cleared");
+            }
+            if (!tagrow && !blankrow(x1, x2, row)) {
+                fail("the hand of seat " + std::to_string(seat) + " was not cleared: \"" +
+                     screentext(x1, row, x2 - x1 + 1) + "\"");
+            }
+        }
+    }
+    for (int row = 10; row <= 16; ++row) {
+        if (!blankrow(28, 59, row)) {
+            fail("the centre was not cleared at a new deal");
+        }
+    }
+    if (screentext(3, 4, 11) != " Tricks: 0 " || screentext(66, 4, 11) != " Tricks: 0 ") {
+        fail("the score board still shows tricks at a new deal");
+    }
+}
+
+// In the second round the turned-up card is gone, a face-down card stands
+// for the deck, and a paced pause comes before the first seat is asked.
+void GameChecker::checkroundtwo() {
+    bool roundtwo = biddingornotdealt() && cardsheld() == 20 &&
+                    screentext(29, 11, 10) == std::string(10, facedownfill);
+    if (roundtwo && roundtwostart < 0) {
+        roundtwostart = machine_clock_ns();
+        roundtwopause = 300 * (10 - config.speed);
+    }
+    if (roundtwostart >= 0 && roundtwopause >= 0 && (balloonshown() || dialog.dialogactive == 1)) {
+        std::int64_t paused = (machine_clock_ns() - roundtwostart) / 1000000;
+        if (paused < roundtwopause) {
+            fail("the second round began after " + std::to_string(paused) + " ms, not " +
+                 std::to_string(roundtwopause));
+        }
+        roundtwopause = -1;
+    }
+    if (!roundtwoaskshuman()) {
+        return;
+    }
+    if (screentext(29, 11, 10) != std::string(10, facedownfill)) {
+        fail("no face-down card in the centre in the second round");
+    }
+    for (int row = 10; row <= 16; ++row) {
+        if (!blankrow(41, 59, row)) {
+            fail("the turned-up card is still in view in the second round");
+        }
+    }
 }
 
 void GameChecker::fail(const std::string& what) const {

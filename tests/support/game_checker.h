@@ -4,11 +4,17 @@
 // counts that match the tricks played, points by the scoring table, play
 // stopping exactly when the hand is settled, games ending at maxpoints, the
 // deal passing clockwise from seat 1, every card following suit when it can,
-// no computer seat alone at maxpoints less 2, a suit named in the second
-// round other than the one turned down, and no deal thrown in with the
-// dealer stuck. The first broken rule throws.
+// no classic computer seat alone at maxpoints less 2, a suit named in the
+// second round other than the one turned down, and no deal thrown in with
+// the dealer stuck. It also checks who leads each trick and what the screen
+// shows meanwhile: the centre swept between tricks, the name tags, the dealer
+// and lead labels, the trump panel, the score board, the human's hand
+// arranged for trump, and in the second round of bidding the turned-up card
+// put face down. The first broken rule throws.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -76,10 +82,26 @@ class GameChecker {
     void checkbidding() const;
     void checkstoppedplay();
     void checkgameover();
+    void checklead();
+    void checkplayscreen() const;
+    void checkscoreboard() const;
+    void checkdealscreen() const;
+    void checkroundtwo();
     [[noreturn]] void fail(const std::string& what) const;
 
     std::string firstnames;
     int expecteddealer = 1;
+    int dealer = -1;
+    // The trick on the table by its first card in the history, the seat
+    // taking it, and the seat that took the one before.
+    int currenttrickstart = -1;
+    int trickwinner = -1;
+    int lastwinner = -1;
+    // When the second round's face-down card was first seen, and the pause
+    // still to be checked (-1 once checked).
+    std::int64_t roundtwostart = -1;
+    std::array<long, 8> lastseen = {};
+    int roundtwopause = -1;
     bool dealing = false;
     bool scored = false;
     bool awaitingnewgame = false;
