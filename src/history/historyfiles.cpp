@@ -70,15 +70,30 @@ bool historymakefolders(const std::string& path, std::string* problem) {
     return true;
 }
 
-std::vector<std::string> statisticslines(const std::string& name, const HISTORYSTATS& stats) {
+namespace {
+
+std::string perhand(int points, int hands) {
     char average[16];
     std::snprintf(average, sizeof average, "%.2f",
-                  stats.hands == 0 ? 0.0 : static_cast<double>(stats.points) / stats.hands);
+                  hands == 0 ? 0.0 : static_cast<double>(points) / hands);
+    return average;
+}
+
+std::string levelline(const char* title, const HISTORYSTATS::LEVEL& level) {
+    return std::string(title) + " " + std::to_string(level.games) + " games, won " +
+           std::to_string(level.won) + percent(level.won, level.games) + ", points per hand " +
+           perhand(level.points, level.hands);
+}
+
+} // namespace
+
+std::vector<std::string> statisticslines(const std::string& name, const HISTORYSTATS& stats) {
     return {
         "Statistics for " + name,
         "Games played:   " + std::to_string(stats.games) + ", won " + std::to_string(stats.won) +
             percent(stats.won, stats.games),
-        "Hands played:   " + std::to_string(stats.hands) + ", points per hand " + average,
+        "Hands played:   " + std::to_string(stats.hands) + ", points per hand " +
+            perhand(stats.points, stats.hands),
         "Your team made trump in " + std::to_string(stats.teammade) + " of " +
             std::to_string(stats.hands) + " hands" + percent(stats.teammade, stats.hands) +
             ", euchred " + std::to_string(stats.teameuchred) +
@@ -89,6 +104,8 @@ std::vector<std::string> statisticslines(const std::string& name, const HISTORYS
             percent(stats.otherseuchred, stats.othersmade),
         "Your lone hands: " + std::to_string(stats.lonetried) + " tried, " +
             std::to_string(stats.lonemarched) + " marched",
+        levelline("Classic players:", stats.levels[0]),
+        levelline("Expert players: ", stats.levels[1]),
     };
 }
 

@@ -455,7 +455,37 @@ bool HistoryStore::statistics(const std::string& name, HISTORYSTATS* stats) {
     for (int n = 0; n < 8; ++n) {
         *figures[n] = hands.small(n);
     }
-    return true;
+    return levelstatistics(name, stats);
+}
+
+// The first column is 1 for a game played with /expert (in any letter case)
+// among its switches, 0 for a classic one.
+bool HistoryStore::levelstatistics(const std::string& name, HISTORYSTATS* stats) {
+    Statement games(database, "SELECT (' ' || lower(switches) || ' ') LIKE '% /expert %' AS expert,"
+                              " count(*), coalesce(sum(winner = 1), 0)"
+                              " FROM games WHERE player = ? AND ended IS NOT NULL GROUP BY expert");
+    games.bind(name);
+    int status;
+    while ((status = games.step()) == SQLITE_ROW) {
+        HISTORYSTATS::LEVEL& level = stats->levels[games.small(0) != 0 ? 1 : 0];
+        level.games = games.small(1);
+        level.won = games.small(2);
+    }
+    if (status != SQLITE_DONE) {
+        return fail("cannot read the statistics");
+    }
+    Statement hands(database,
+                    "SELECT (' ' || lower(games.switches) || ' ') LIKE '% /expert %' AS expert,"
+                    " count(*), coalesce(sum(points1), 0)"
+                    " FROM hands JOIN games ON games.id = hands.game_id"
+                    " WHERE games.player = ? GROUP BY expert");
+    hands.bind(name);
+    while ((status = hands.step()) == SQLITE_ROW) {
+        HISTORYSTATS::LEVEL& level = stats->levels[hands.small(0) != 0 ? 1 : 0];
+        level.hands = hands.small(1);
+        level.points = hands.small(2);
+    }
+    return status == SQLITE_DONE ? true : fail("cannot read the statistics");
 }
 
 bool HistoryStore::lastplayer(std::string* name) {

@@ -25,6 +25,14 @@ struct HISTORYSTATS {
     int otherseuchred = 0;
     int lonetried = 0; // by the player
     int lonemarched = 0;
+    // The same games and hands split by how the computer seats played:
+    // [0] the classic way, [1] with /expert.
+    struct LEVEL {
+        int games = 0;
+        int won = 0;
+        int hands = 0;
+        int points = 0;
+    } levels[2];
 };
 
 class HistoryStore {
@@ -60,6 +68,7 @@ class HistoryStore {
     bool upgrade(int version);
     bool inserthand(const HISTORYGAME& game, const HISTORYHAND& hand);
     bool readhands(HISTORYGAME* game);
+    bool levelstatistics(const std::string& name, HISTORYSTATS* stats);
 
     sqlite3* database = nullptr;
     std::string path;

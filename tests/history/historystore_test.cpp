@@ -88,8 +88,9 @@ TEST_F(HistoryStoreTest, AGameAndItsHandsAreReadBackWhole) {
     EXPECT_EQ(onevalue(file(), "PRAGMA journal_mode"), "wal");
 }
 
-// Figures worked by hand: three hands for ANNA over two games (one won,
-// one unfinished), one hand for somebody else.
+// Figures worked by hand: three hands for ANNA over two classic games (one
+// won, one unfinished), one hand of a lost game against /EXPERT seats, and
+// one hand for somebody else.
 TEST_F(HistoryStoreTest, StatisticsCountOnlyThePlayersGames) {
     HistoryStore store;
     ASSERT_TRUE(store.open(file(), ACCESS::write));
@@ -117,13 +118,20 @@ TEST_F(HistoryStoreTest, StatisticsCountOnlyThePlayersGames) {
     HISTORYGAME other = samplegame("BOB");
     ASSERT_TRUE(store.writehand(&other, samplehand(1, 0, 0)));
 
+    HISTORYGAME expert = samplegame("ANNA");
+    expert.switches = "/nosound /EXPERT";
+    expert.ended = "2026-12-22 11:00:00";
+    expert.winner = 0;
+    HISTORYHAND lost = samplehand(1, 0, 0); // team 1 makes, 4 tricks, 1 point
+    ASSERT_TRUE(store.writehand(&expert, lost));
+
     HISTORYSTATS stats;
     ASSERT_TRUE(store.statistics("ANNA", &stats)) << store.error();
-    EXPECT_EQ(stats.games, 1);
+    EXPECT_EQ(stats.games, 2);
     EXPECT_EQ(stats.won, 1);
-    EXPECT_EQ(stats.hands, 3);
-    EXPECT_EQ(stats.points, 1 + 4 + 2);
-    EXPECT_EQ(stats.teammade, 2);
+    EXPECT_EQ(stats.hands, 4);
+    EXPECT_EQ(stats.points, 1 + 4 + 2 + 1);
+    EXPECT_EQ(stats.teammade, 3);
     EXPECT_EQ(stats.teameuchred, 0);
     EXPECT_EQ(stats.othersmade, 1);
     EXPECT_EQ(stats.otherseuchred, 1);
@@ -131,11 +139,13 @@ TEST_F(HistoryStoreTest, StatisticsCountOnlyThePlayersGames) {
     EXPECT_EQ(stats.lonemarched, 1);
 
     std::vector<std::string> lines = statisticslines("ANNA", stats);
-    EXPECT_EQ(lines[1], "Games played:   1, won 1 (100%)");
-    EXPECT_EQ(lines[2], "Hands played:   3, points per hand 2.33");
-    EXPECT_EQ(lines[3], "Your team made trump in 2 of 3 hands (67%), euchred 0 (0%)");
-    EXPECT_EQ(lines[4], "The others made trump in 1 of 3 hands (33%), euchred 1 (100%)");
+    EXPECT_EQ(lines[1], "Games played:   2, won 1 (50%)");
+    EXPECT_EQ(lines[2], "Hands played:   4, points per hand 2.00");
+    EXPECT_EQ(lines[3], "Your team made trump in 3 of 4 hands (75%), euchred 0 (0%)");
+    EXPECT_EQ(lines[4], "The others made trump in 1 of 4 hands (25%), euchred 1 (100%)");
     EXPECT_EQ(lines[5], "Your lone hands: 1 tried, 1 marched");
+    EXPECT_EQ(lines[6], "Classic players: 1 games, won 1 (100%), points per hand 2.33");
+    EXPECT_EQ(lines[7], "Expert players:  1 games, won 0 (0%), points per hand 1.00");
 }
 
 // The first schema, as the first release of the history wrote it.
