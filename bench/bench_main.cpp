@@ -2,6 +2,7 @@
 // each: all of them, or the groups named after the game binary.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <functional>
 #include <string>
@@ -9,15 +10,21 @@
 #include <vector>
 
 #include "figures.h"
+#include "work_folder.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr,
-                     "usage: %s path/to/euchre [startup idle click clock rss games bytes expert]...\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s path/to/euchre [startup idle click clock rss games bytes expert]...\n",
+            argv[0]);
         return 2;
     }
     const std::string binary = argv[1];
+    // Every game of the bench, in this process or a child, keeps its history
+    // here and never in the user's own.
+    const WorkFolder history(10, "");
+    setenv("XDG_DATA_HOME", history.path().c_str(), 1);
     const std::vector<std::pair<std::string, std::function<void()>>> groups = {
         {"startup", [&] { measure_startup(binary); }},
         {"idle", [&] { measure_idle_and_key_latency(binary); }},
