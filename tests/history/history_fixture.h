@@ -90,8 +90,8 @@ inline bool becomeotheruser() {
     return geteuid() == 0 && setgid(otheruser) == 0 && setuid(otheruser) == 0;
 }
 
-inline HISTORYMOVE move(MOVEKIND kind, int seat, int card = -1) {
-    return HISTORYMOVE{kind, seat, card, -1, -1, -1, -1, -1};
+inline HISTORYMOVE move(MOVEKIND kind, int seat, int cardnum = -1) {
+    return HISTORYMOVE{kind, seat, cardnum, -1, -1, -1, -1, -1};
 }
 
 // Team 1 (the player's) made hearts and took 4 tricks: one point.
