@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <string>
@@ -18,8 +23,15 @@ class HistoryFolderTest : public ::testing::Test {
                  ("euchre-history-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(folder);
     }
+    // The tests lock folders of their own; they are opened again to be removed.
     void TearDown() override {
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.is_directory()) {
+                std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
+                                             std::filesystem::perm_options::add);
+            }
+        }
         std::filesystem::remove_all(folder);
     }
 
@@ -35,8 +47,51 @@ class HistoryFolderTest : public ::testing::Test {
     std::filesystem::path folder;
 };
 
-inline HISTORYMOVE move(MOVEKIND kind, int seat, int card = -1) {
-    return HISTORYMOVE{kind, seat, card, -1, -1, -1, -1, -1};
+// A user with no files and no rights here, for the cases that turn on who
+// may write.
+constexpr uid_t otheruser = 54321;
+
+struct CHILDRUN {
+    int status;      // the body's result, or -1 when the child did not end normally
+    std::string err; // what it wrote on standard error
+};
+
+// Runs body in a child process, whose standard error is collected; the
+// child's limits and rights are its own, so the test program keeps its own.
+inline CHILDRUN inchild(const std::function<int()>& body) {
+    int pipeends[2];
+    if (pipe(pipeends) != 0) {
+        return {-1, "no pipe"};
+    }
+    pid_t child = fork();
+    if (child == 0) {
+        close(pipeends[0]);
+        dup2(pipeends[1], 2);
+        int status = body();
+        std::fflush(stderr);
+        _exit(status);
+    }
+    close(pipeends[1]);
+    std::string err;
+    char buffer[512];
+    ssize_t count;
+    while ((count = read(pipeends[0], buffer, sizeof buffer)) > 0) {
+        err.append(buffer, static_cast<std::size_t>(count));
+    }
+    close(pipeends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, err};
+}
+
+// Gives up the superuser's rights for otheruser's: false when that cannot be
+// done.
+inline bool becomeotheruser() {
+    return geteuid() == 0 && setgid(otheruser) == 0 && setuid(otheruser) == 0;
+}
+
+inline HISTORYMOVE move(MOVEKIND kind, int seat, int cardnum = -1) {
+    return HISTORYMOVE{kind, seat, cardnum, -1, -1, -1, -1, -1};
 }
 
 // Team 1 (the player's) made hearts and took 4 tricks: one point.

@@ -1,12 +1,17 @@
 // Whole headless games recorded in a real history file, then replayed.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "cards/euchre.h"
 #include "devices/euscreen.h"
 #include "history/history.h"
+#include "history/history_fixture.h"
 #include "history/historyreplay.h"
 #include "history/historystore.h"
 #include "platform/keyboard.h"
@@ -186,6 +191,47 @@ TEST_F(HistoryGameTest, TheReplayOptionWritesNothing) {
     result = run({"euchre", "--history", historyfile(), "--replay", "2"});
     EXPECT_FALSE(result.exited);
     EXPECT_EQ(result.status, 1);
+}
+
+// A disk that fills up in the middle of the game: the child may not make its
+// files any longer than they are once the history is open, so the first
+// hand's write fails as on a full disk.
+TEST_F(HistoryGameTest, AFullDiskLosesTheHandAndTheGameGoesOnWithoutHistory) {
+    const std::string wal = historyfile() + "-wal";
+    CHILDRUN child = inchild([&] {
+        // As the terminal's start does: the write past the limit then fails
+        // instead of ending the program.
+        std::signal(SIGXFSZ, SIG_IGN);
+        restart();
+        writeconfig(9, "TESTER");
+        GamePlayer gameplayer(4, 1, true);
+        bool limited = false;
+        headless_on_wait([&] {
+            if (!limited) {
+                std::error_code missing;
+                const auto size = static_cast<rlim_t>(std::filesystem::file_size(wal, missing));
+                const rlimit full{size, size};
+                limited = !missing && setrlimit(RLIMIT_FSIZE, &full) == 0;
+            }
+            gameplayer.onwait();
+        });
+        RUNRESULT result = run({"euchre", "--seed", "4", "--history", historyfile()});
+        if (!limited) {
+            return 2;
+        }
+        return result.exited && result.status == 0 && gameplayer.counts.playagainno == 1 ? 0 : 1;
+    });
+    ASSERT_NE(child.status, 2) << "the history was not open, or its size could not be limited";
+    EXPECT_EQ(child.status, 0) << "the game did not play to its end";
+    EXPECT_EQ(child.err.rfind("euchre: history not kept: " + historyfile() + ": ", 0), 0u)
+        << child.err;
+    EXPECT_EQ(std::count(child.err.begin(), child.err.end(), '\n'), 1) << child.err;
+
+    HistoryStore store;
+    ASSERT_TRUE(store.open(historyfile(), HistoryStore::ACCESS::read)) << store.error();
+    std::vector<HISTORYGAME> games;
+    ASSERT_TRUE(store.recentgames(10, &games)) << store.error();
+    EXPECT_TRUE(games.empty()) << games.size() << " games kept";
 }
 
 } // namespace

@@ -226,25 +226,56 @@ TEST_F(HistoryStoreTest, AMissingFolderIsMadeForTheOwnerOnly) {
     EXPECT_TRUE(std::filesystem::exists(path));
 }
 
+// The history is started in a child, as a user who may not write the
+// folder: the superuser writes anywhere, so the mode alone proves nothing
+// for it.
 TEST_F(HistoryStoreTest, AFolderThatCannotBeWrittenTurnsTheHistoryOff) {
     std::ofstream(file("plainfile")) << "in the way";
-    std::vector<std::string> paths = {file("plainfile/history.sqlite3")};
-    // The superuser writes anywhere, so the mode alone proves nothing then.
-    if (geteuid() != 0) {
-        std::filesystem::create_directory(folder / "locked");
-        std::filesystem::permissions(folder / "locked", std::filesystem::perms::owner_read |
-                                                            std::filesystem::perms::owner_exec);
-        paths.push_back(file("locked/history.sqlite3"));
+    {
+        HistoryStore store; // a history from an earlier game, in its own folder
+        std::filesystem::create_directory(folder / "earlier");
+        ASSERT_TRUE(store.open(file("earlier/history.sqlite3"), ACCESS::write));
+        HISTORYGAME game = samplegame("ANNA");
+        ASSERT_TRUE(store.writehand(&game, samplehand(1, 0, 0)));
     }
+    std::filesystem::create_directory(folder / "locked");
+    const bool root = geteuid() == 0;
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all |
+                                             std::filesystem::perms::group_exec |
+                                             std::filesystem::perms::others_exec);
+    for (const char* name : {"earlier", "earlier/history.sqlite3", "locked"}) {
+        if (root) {
+            ASSERT_EQ(chown(file(name).c_str(), otheruser, otheruser), 0) << name;
+        }
+    }
+    for (const char* name : {"earlier", "locked"}) {
+        std::filesystem::permissions(folder / name, std::filesystem::perms::owner_read |
+                                                        std::filesystem::perms::owner_exec);
+    }
+    const std::string paths[] = {file("plainfile/history.sqlite3"), file("locked/history.sqlite3"),
+                                 file("earlier/history.sqlite3")};
+    const std::string before = contents(paths[2]);
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
-        historystart(path, 1, 0, nullptr);
-        EXPECT_FALSE(historykept());
-        EXPECT_EQ(historyproblem().rfind("history not kept: ", 0), 0u) << historyproblem();
-        EXPECT_NE(historyproblem().find(path.substr(0, path.rfind('/'))), std::string::npos)
-            << historyproblem();
-        historystop();
+        CHILDRUN child = inchild([&] {
+            if (root && !becomeotheruser()) {
+                return 2;
+            }
+            historystart(path, 1, 0, nullptr);
+            std::fprintf(stderr, "%s\n", historyproblem().c_str());
+            bool kept = historykept();
+            historystop();
+            return kept ? 1 : 0;
+        });
+        if (child.status == 2) {
+            GTEST_SKIP() << "cannot run as user " << otheruser << " to test a read-only folder";
+        }
+        EXPECT_EQ(child.status, 0) << "the history is kept";
+        EXPECT_EQ(child.err.rfind("history not kept: ", 0), 0u) << child.err;
+        EXPECT_NE(child.err.find(path.substr(0, path.rfind('/'))), std::string::npos) << child.err;
     }
+    EXPECT_FALSE(std::filesystem::exists(folder / "locked/history.sqlite3"));
+    EXPECT_EQ(contents(paths[2]), before);
 }
 
 } // namespace
