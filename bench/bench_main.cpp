@@ -12,9 +12,10 @@
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr,
-                     "usage: %s path/to/euchre [startup idle click clock rss games bytes expert]...\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s path/to/euchre [startup idle click clock rss games bytes expert]...\n",
+            argv[0]);
         return 2;
     }
     const std::string binary = argv[1];

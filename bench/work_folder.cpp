@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-WorkFolder::WorkFolder(int speed, const char* name) : speed(speed), name(name) {
+WorkFolder::WorkFolder(int gamespeed, const char* playername) : speed(gamespeed), name(playername) {
     folder = std::filesystem::temp_directory_path() /
              ("euchre-bench-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder);

@@ -246,7 +246,7 @@ struct CHILD {
 // Runs each seed in a child of its own, up to jobs at a time.
 class Pool {
   public:
-    explicit Pool(int jobs) : jobs(jobs) {}
+    explicit Pool(int jobcount) : jobs(jobcount) {}
 
     void start(unsigned seed) {
         while (static_cast<int>(running.size()) >= jobs) {
