@@ -11,9 +11,11 @@
 #include "devices/euabout.h"
 #include "devices/eukeybd.h"
 #include "devices/eumouse.h"
+#include "devices/eumouse_hot.h"
 #include "devices/euscreen.h"
 #include "devices/euspeed.h"
 #include "explain/euexplain.h"
+#include "help/euhelp.h"
 #include "history/history.h"
 #include "history/historyfiles.h"
 #include "history/historyreplay.h"
@@ -129,6 +131,7 @@ int loadforreplay(const std::string& path, long long id, HISTORYGAME* game) {
 } // namespace
 
 int euchremain(int argc, char** argv) {
+    registerhotkeys();
     LINUXOPTIONS options{};
     int status = readlinuxoptions(argc, argv, &options);
     if (status != runthegame) {
@@ -172,6 +175,18 @@ int euchremain(int argc, char** argv) {
     } catch (const JUMPVALUE&) {
     }
     abortprogram("");
+}
+
+void registerhotkeys() {
+    sethotkey(f10key, displayaboutscreen);
+    sethotkey(f1key, displayhelpscreen);
+    sethotkey(f2key, displaylasttrick);
+    sethotkey(f3key, displaystatistics);
+    sethotkey(altspacekey, boss);
+    sethotkey(ctrlspacekey, boss);
+    sethotkey(pluskey, increasespeed);
+    sethotkey(minuskey, decreasespeed);
+    setmousehotfunction(mousehotfunction);
 }
 
 void getindosflag() {

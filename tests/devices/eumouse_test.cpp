@@ -1,3 +1,4 @@
+#include "devices/eukeybd.h"
 #include "devices/eumouse.h"
 
 #include "devices/devices_fixture.h"

@@ -21,6 +21,7 @@
 #include "platform/mouse.h"
 #include "platform/speaker.h"
 #include "rules/eumain.h"
+#include "rules/euswitch.h"
 #include "rules/program_fixture.h"
 #include "rules/rules_fixture.h"
 #include "screen/eudialog.h"
