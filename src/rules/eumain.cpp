@@ -22,9 +22,9 @@
 #include "platform/console.h"
 #include "platform/exit.h"
 #include "platform/machine.h"
+#include "platform/platform.h"
 #include "platform/random.h"
 #include "platform/speaker.h"
-#include "platform/terminal.h"
 #include "rules/eugame.h"
 #include "rules/euswitch.h"
 #include "screen/eudialog.h"
@@ -53,16 +53,12 @@ unsigned calendarseed() {
 
 // Without a terminal nothing may be drawn and no file written, so this is
 // settled before the machine exists.
-bool startterminal() {
+bool startplatform() {
     std::string reason;
-    if (!terminal_usable(reason) || !terminal_start()) {
-        if (reason.empty()) {
-            reason = "the terminal cannot be used";
-        }
+    if (!platform_start(reason)) {
         std::fprintf(stderr, "euchre: %s\n", reason.c_str());
         return false;
     }
-    speaker_start_device();
     return true;
 }
 
@@ -153,7 +149,7 @@ int euchremain(int argc, char** argv) {
     case HISTORYCOMMAND::none:
         break;
     }
-    if (!machine_running() && !startterminal()) {
+    if (!startplatform()) {
         return 1;
     }
     unsigned seed = options.seeded ? options.seed : calendarseed();
@@ -201,7 +197,7 @@ void abortprogram(const char* message) {
     _setcursortype(_NORMALCURSOR);
     clrscr_();
     cputs_(message);
-    machine_leave_terminal();
+    platform_leave_terminal();
     writeconfiguration();
     historystop();
     machine_exit(0);
