@@ -1,9 +1,9 @@
 #include "work_folder.h"
 
-#include <cstring>
-#include <fstream>
 #include <random>
 #include <string>
+
+#include "support/config_file.h"
 
 WorkFolder::WorkFolder(int gamespeed, const char* playername) : speed(gamespeed), name(playername) {
     folder = std::filesystem::temp_directory_path() /
@@ -17,10 +17,6 @@ WorkFolder::~WorkFolder() {
     std::filesystem::remove_all(folder, ignored);
 }
 
-// The speed byte, then the name and its zero, padded with zeros to 12 bytes.
 void WorkFolder::write_config() const {
-    char bytes[12] = {};
-    bytes[0] = static_cast<char>(speed);
-    std::strncpy(bytes + 1, name, 10);
-    std::ofstream(folder / "EUCHRE.CFG", std::ios::binary).write(bytes, sizeof bytes);
+    writeconfigfile(folder / "EUCHRE.CFG", speed, name);
 }

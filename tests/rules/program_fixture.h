@@ -16,6 +16,7 @@
 
 #include "platform/headless.h"
 #include "rules/eumain.h"
+#include "support/config_file.h"
 #include "support/game_state.h"
 #include "support/headless_fixture.h"
 
@@ -69,10 +70,7 @@ class ProgramTest : public HeadlessTest {
     }
 
     static void writeconfig(signed char speed, const char* name) {
-        char bytes[12] = {};
-        bytes[0] = static_cast<char>(speed);
-        std::strncpy(bytes + 1, name, 10);
-        std::ofstream("EUCHRE.CFG", std::ios::binary).write(bytes, sizeof bytes);
+        writeconfigfile("EUCHRE.CFG", speed, name);
     }
 
     static std::vector<char> readconfig() {

@@ -26,6 +26,7 @@
 #include "platform/headless.h"
 #include "rules/eumain.h"
 #include "soak/monkey.h"
+#include "support/config_file.h"
 #include "support/game_checker.h"
 #include "support/game_state.h"
 
@@ -52,15 +53,6 @@ struct HANG : GameFault {
 
 [[noreturn]] void throwexit(int status) {
     throw PROGRAMEXIT{status};
-}
-
-void writeconfig() {
-    char bytes[12] = {9, 'S', 'O', 'A', 'K'};
-    FILE* file = std::fopen("EUCHRE.CFG", "wb");
-    if (file != nullptr) {
-        std::fwrite(bytes, 1, sizeof bytes, file);
-        std::fclose(file);
-    }
 }
 
 class TrickCounter {
@@ -104,7 +96,7 @@ std::vector<std::string> argumentsfor(unsigned seed) {
 TALLY playone(unsigned seed) {
     headless_start();
     machine_set_exit_handler(throwexit);
-    writeconfig();
+    writeconfigfile("EUCHRE.CFG", 9, "SOAK");
     GameChecker checker;
     TrickCounter counter;
     Monkey monkey(seed, 1);
