@@ -5,7 +5,7 @@
 # What building the game needs; the tests, the install checks and the
 # package need the rest.
 GAME_PACKAGES := cmake g++ make pkg-config libncurses-dev libasound2-dev libsqlite3-dev
-PACKAGES := $(GAME_PACKAGES) libgtest-dev tmux groff-base man-db dpkg-dev sqlite3
+PACKAGES := $(GAME_PACKAGES) libgtest-dev tmux groff-base man-db dpkg-dev sqlite3 clang-format
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: run check deps game-deps build
@@ -14,7 +14,7 @@ run: build
 	./build/euchre $(ARGS)
 
 check: deps
-	cmake -S . -B build-check -DEUCHRE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+	cmake -S . -B build-check -DEUCHRE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DEUCHRE_WERROR=ON
 	cmake --build build-check -j $(JOBS)
 	cd build-check && ctest --output-on-failure -j $(JOBS)
 

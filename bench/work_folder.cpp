@@ -1,11 +1,11 @@
 #include "work_folder.h"
 
-#include <cstring>
-#include <fstream>
 #include <random>
 #include <string>
 
-WorkFolder::WorkFolder(int speed, const char* name) : speed(speed), name(name) {
+#include "support/config_file.h"
+
+WorkFolder::WorkFolder(int gamespeed, const char* playername) : speed(gamespeed), name(playername) {
     folder = std::filesystem::temp_directory_path() /
              ("euchre-bench-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder);
@@ -17,10 +17,6 @@ WorkFolder::~WorkFolder() {
     std::filesystem::remove_all(folder, ignored);
 }
 
-// The speed byte, then the name and its zero, padded with zeros to 12 bytes.
 void WorkFolder::write_config() const {
-    char bytes[12] = {};
-    bytes[0] = static_cast<char>(speed);
-    std::strncpy(bytes + 1, name, 10);
-    std::ofstream(folder / "EUCHRE.CFG", std::ios::binary).write(bytes, sizeof bytes);
+    writeconfigfile(folder / "EUCHRE.CFG", speed, name);
 }

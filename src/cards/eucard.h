@@ -17,4 +17,6 @@ int randomchoice(int k);
 void printcard(int x, int y, signed char cardnum);
 void printfacedowncard(int x1, int y1, signed char direction, int cnum);
 void removecards(signed char playernumber);
+// The face-down cards of a computer seat as its hand now stands.
+void redrawcomputerhand(signed char person);
 void sorthumancards(signed char* cardarray, signed char numcards);

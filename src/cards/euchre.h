@@ -80,6 +80,8 @@ extern signed char stickdealer;
 extern signed char expertplay;
 extern signed char mouseok;
 extern signed char inbios;
+// The byte the timer hook checks before touching the console services.
+extern const signed char* indos;
 
 // Resets: a new hand (eugame), a new deal and a new game (euplayer).
 void initializegamedata();

@@ -8,14 +8,7 @@
 #include <utility>
 
 #include "cards/euchre.h"
-#include "devices/euabout.h"
-#include "devices/eumouse.h"
-#include "devices/euscreen.h"
-#include "devices/euspeed.h"
-#include "help/euhelp.h"
-#include "history/history.h"
 #include "platform/keyboard.h"
-#include "rules/eumain.h"
 
 int keybuffer[100];
 signed char keybufferindex = 0;
@@ -30,6 +23,23 @@ signed char interruptactive = 0;
 namespace {
 
 constexpr int queuecapacity = keyqueuecapacity;
+
+struct HOTKEY {
+    int key;
+    hotaction action;
+};
+// Room for every hot key the game has, with a spare.
+HOTKEY hotkeys[8] = {};
+hotaction mousehot = nullptr;
+
+hotaction hotkeyaction(int key) {
+    for (const HOTKEY& entry : hotkeys) {
+        if (entry.action != nullptr && entry.key == key) {
+            return entry.action;
+        }
+    }
+    return nullptr;
+}
 
 bool hookheldoff() {
     return inbios != 0 || (indos != nullptr && *indos != 0);
@@ -71,7 +81,9 @@ void movekeyfromconsole() {
 void runhotfunctions() {
     interruptactive = 1;
     checkhotkeys();
-    mousehotfunction();
+    if (mousehot != nullptr) {
+        mousehot();
+    }
     interruptactive = 0;
 }
 
@@ -166,42 +178,27 @@ void appendkey(int key) {
     }
 }
 
+void sethotkey(int key, hotaction action) {
+    for (HOTKEY& entry : hotkeys) {
+        if (entry.key == key || entry.action == nullptr) {
+            entry = {key, action};
+            return;
+        }
+    }
+}
+
+void setmousehotfunction(hotaction function) {
+    mousehot = function;
+}
+
 // Each action empties the queue, so the scan normally ends with it; keys that
 // nested ticks queued while the action ran are scanned from the next slot on.
 void checkhotkeys() {
     for (int n = 1; n <= keybufferindex; n++) {
-        switch (keybuffer[n]) {
-        case f10key:
+        hotaction action = hotkeyaction(keybuffer[n]);
+        if (action != nullptr) {
             clear_keyboard();
-            displayaboutscreen();
-            break;
-        case f1key:
-            clear_keyboard();
-            displayhelpscreen();
-            break;
-        case f2key:
-            clear_keyboard();
-            displaylasttrick();
-            break;
-        case f3key:
-            clear_keyboard();
-            displaystatistics();
-            break;
-        case altspacekey:
-        case ctrlspacekey:
-            clear_keyboard();
-            boss();
-            break;
-        case pluskey:
-            clear_keyboard();
-            increasespeed();
-            break;
-        case minuskey:
-            clear_keyboard();
-            decreasespeed();
-            break;
-        default:
-            break;
+            action();
         }
     }
 }

@@ -1,5 +1,5 @@
 // The keyboard: the timer hook that moves keys into the program's own queue
-// of 99, the hot keys it runs, and the readers' side of the queue.
+// of 99, the hot keys registered with it, and the readers' side of the queue.
 #pragma once
 
 #include "platform/machine.h"
@@ -47,6 +47,20 @@ int getkey(int function);
 int removekey();
 void clear_keyboard();
 void checkhotkeys();
+
+// The hot keys open screens that read keys back through this module, so the
+// entry registers them from above: the key's action runs on a tick with the
+// queue emptied. A second action for a key replaces the first.
+using hotaction = void (*)();
+void sethotkey(int key, hotaction action);
+// Run on every outermost tick after the hot keys (the mouse's clicks).
+void setmousehotfunction(hotaction function);
 // Queues a key behind the pending ones; lost when 99 are pending.
 void appendkey(int key);
+
+// Thrown by goodbye() and caught where main saved its context: the quit key
+// abandons whatever runs, from any depth of nested ticks.
+struct JUMPVALUE {
+    int value;
+};
 [[noreturn]] void goodbye();

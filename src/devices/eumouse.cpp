@@ -6,13 +6,8 @@
 #include <cstdint>
 
 #include "cards/euchre.h"
-#include "devices/euabout.h"
-#include "devices/eukeybd.h"
-#include "devices/euscreen.h"
-#include "devices/euspeed.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
-#include "screen/eudialog.h"
 
 signed char mouseinstalled = 0;
 
@@ -46,65 +41,11 @@ int cellof(int units) {
     return static_cast<std::uint16_t>(units + unitspercell) / unitspercell;
 }
 
-bool bothbuttons(const MOUSESTATUS& mouse) {
-    return mouse.leftbutton == 1 && mouse.rightbutton == 1;
-}
+} // namespace
 
 bool anybutton(const MOUSESTATUS& mouse) {
     return mouse.leftbutton == 1 || mouse.rightbutton == 1;
 }
-
-bool ontopline(const MOUSESTATUS& mouse, int first, int last) {
-    return mouse.vertposition == 1 && mouse.horizposition >= first && mouse.horizposition <= last;
-}
-
-bool inrectangle(const std::int16_t* location, const MOUSESTATUS& mouse) {
-    return location[0] <= mouse.horizposition && mouse.horizposition <= location[2] &&
-           location[1] <= mouse.vertposition && mouse.vertposition <= location[3];
-}
-
-void highlightclickedbutton(signed char n) {
-    dialog.previousbutton = dialog.currentbutton;
-    dialog.currentbutton = n;
-    displaycurrentchoice();
-    dialog.selectionmade = 1;
-}
-
-void clickdialog(const MOUSESTATUS& mouse) {
-    for (signed char n = 0; n < dialog.numbuttons && n < 6; n++) {
-        if (inrectangle(dialog.buttonlocation[n], mouse)) {
-            highlightclickedbutton(n);
-            return;
-        }
-    }
-}
-
-void leftclick(const MOUSESTATUS& mouse) {
-    if (ontopline(mouse, 36, 47)) {
-        goodbye();
-    }
-    if (ontopline(mouse, 56, 68)) {
-        displayaboutscreen();
-    }
-    if (ontopline(mouse, 14, 14)) {
-        decreasespeed();
-    }
-    if (ontopline(mouse, 25, 25)) {
-        increasespeed();
-    }
-    if (dialog.dialogactive == 1) {
-        clickdialog(mouse);
-    }
-}
-
-// The right button stands for Enter; nested ticks may append meanwhile.
-void rightclick() {
-    inbios++;
-    appendkey(enterkey);
-    inbios--;
-}
-
-} // namespace
 
 void ismouseinstalled() {
     MouseRegisters registers = callmousedriver(0);
@@ -162,24 +103,4 @@ void waitformouserelease() {
         machine_idle();
         getmouseposition(&mouse);
     }
-}
-
-void mousehotfunction() {
-    if (!mouseinstalled || !mouseok) {
-        return;
-    }
-    MOUSESTATUS mouse;
-    getmouseposition(&mouse);
-    if (!anybutton(mouse)) {
-        return;
-    }
-    readmouseclick(&mouse);
-    if (bothbuttons(mouse)) {
-        boss();
-    } else if (mouse.leftbutton == 1) {
-        leftclick(mouse);
-    } else {
-        rightclick();
-    }
-    waitformouserelease();
 }

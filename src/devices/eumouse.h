@@ -1,5 +1,5 @@
-// The mouse through the driver's functions 0 to 4, and the hot function the
-// timer hook runs on every tick.
+// The mouse through the driver's functions 0 to 4, and the helpers the
+// click handling shares.
 #pragma once
 
 struct MOUSESTATUS {
@@ -17,7 +17,9 @@ void mouseon();
 void mouseoff();
 void positionmouse(int x, int y);
 void getmouseposition(MOUSESTATUS* mouse);
-void mousehotfunction();
+
+// True while either button is down.
+bool anybutton(const MOUSESTATUS& mouse);
 
 // After a reading with a button down: reads again 100 ms later, keeping a
 // button that was down at the first reading, so that a second button

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "expert/excards.h"
-#include "logic/euhandtable.h"
+#include "logic/eulogic.h"
 
 namespace {
 

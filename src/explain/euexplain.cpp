@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string>
 
+#include "cards/eucard.h"
 #include "devices/euspeed.h"
 #include "platform/console.h"
 #include "platform/machine.h"
-#include "rules/eugmplay.h"
 #include "screen/eumlib.h"
 #include "screen/eutext.h"
 #include "screen/euwindow.h"

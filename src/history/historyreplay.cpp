@@ -8,7 +8,7 @@
 #include "history/history.h"
 #include "history/historystate.h"
 #include "rules/eugame.h"
-#include "rules/eumain.h"
+#include "rules/euswitch.h"
 #include "screen/eudialog.h"
 #include "screen/euplayer.h"
 

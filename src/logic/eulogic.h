@@ -1,6 +1,8 @@
 // The computer players: judging a hand, leading a trick, following a lead.
 #pragma once
 
+#include <cstdint>
+
 int evaluatehand(signed char* cardarray, int numcards);
 void leadoff(signed char person);
 signed char getcarddesire(int num, signed char* cardarray, signed char person);
@@ -9,3 +11,12 @@ void decidewhichcardtoplay(signed char person);
 // The classic computer's card for a seat, whatever way the seat plays.
 signed char classiclead(signed char person);
 signed char classicfollow(signed char person);
+
+// The fixed table of hand values worth a bid, behind evaluatehand: 2 bid
+// alone, 1 bid, 0 pass, for a hand value formed by gethandvalue.
+int judgehandvalue(std::int32_t handvalue);
+
+// The human's card for a lead or a follow, through the card dialog.
+// yourturn ends the dialog's first line after the human's name, as in
+// ", It's Your Lead  ". The chosen card has left the human's hand.
+signed char choosehumancard(const char* yourturn, signed char renegecheck);

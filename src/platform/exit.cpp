@@ -2,10 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/headless.h"
-#include "platform/machine.h"
-#include "platform/speaker.h"
-#include "platform/terminal.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -14,15 +11,8 @@ void (*afterrestore)() = nullptr;
 
 } // namespace
 
-void machine_leave_terminal() {
-    if (machine_running() && !headless_running()) {
-        terminal_stop();
-    }
-}
-
 void machine_exit(int status) {
-    machine_leave_terminal();
-    speaker_stop();
+    platform_stop();
     if (afterrestore) {
         afterrestore();
     }

@@ -1,12 +1,8 @@
-// The one way out of the process: the terminal restored, the speaker
-// stopped, then the process ends. Tests replace the final step.
+// The one way out of the process: the platform stopped (terminal restored,
+// speaker silenced), then the process ends. Tests replace the final step.
 #pragma once
 
 [[noreturn]] void machine_exit(int status);
-// The terminal back as it was before the game, ahead of the exit itself:
-// whatever happens after this (a full disk, a file size limit) cannot leave
-// it raw.
-void machine_leave_terminal();
 
 // The handler must not return (tests throw from it).
 using exit_handler = void (*)(int status);

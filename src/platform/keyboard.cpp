@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "platform/machine.h"
+#include "platform/clock.h"
 
 namespace {
 

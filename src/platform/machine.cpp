@@ -39,33 +39,27 @@ constexpr VectorTable power_on_vectors() {
 constinit VectorTable vectors = power_on_vectors();
 
 struct Machine {
-    bool running = false;
-    MachineBackend backend{};
-    std::int64_t start_ns = 0;
     // The tick that runs next; its deadline is derived from the start, so
     // the rate never drifts however late a wait returns.
     std::int64_t next_tick = 1;
     // A termination signal is turned into one Esc, once.
     bool termination_delivered = false;
-    // Time spent held behind a hidden screen, which the clock leaves out so
-    // that no pause runs down and no ticks pile up meanwhile.
-    std::int64_t held_ns = 0;
 };
 
 Machine machine;
 
 std::int64_t now() {
-    return machine.backend.now_ns() - machine.held_ns;
+    return clock_now_ns();
 }
 
 std::int64_t tick_deadline(std::int64_t tick) {
     const auto offset = static_cast<unsigned __int128>(tick) * tick_numerator_ns / tick_denominator;
-    return machine.start_ns + static_cast<std::int64_t>(offset);
+    return clock_start_ns() + static_cast<std::int64_t>(offset);
 }
 
 // The last tick whose deadline is not after the given time.
 std::int64_t last_due_tick(std::int64_t at) {
-    const auto since_start = static_cast<unsigned __int128>(at - machine.start_ns);
+    const auto since_start = static_cast<unsigned __int128>(at - clock_start_ns());
     return static_cast<std::int64_t>(((since_start + 1) * tick_denominator - 1) /
                                      tick_numerator_ns);
 }
@@ -106,7 +100,7 @@ bool run_due_ticks() {
         ++machine.next_tick;
         ran = true;
         call_timer_handler(true);
-        if (!machine.running) {
+        if (!machine_running()) {
             break;
         }
         at = now();
@@ -123,13 +117,13 @@ void deliver_termination() {
 }
 
 void present() {
-    if (machine.backend.present) {
-        machine.backend.present();
+    if (clock_backend().present) {
+        clock_backend().present();
     }
 }
 
 bool screen_hidden() {
-    return machine.backend.screen_hidden != nullptr && machine.backend.screen_hidden();
+    return clock_backend().screen_hidden != nullptr && clock_backend().screen_hidden();
 }
 
 // The hook is called out of turn, without the clock moving, so that Esc
@@ -143,18 +137,18 @@ void pass_quit_and_boss_keys() {
 // A tone under way would sound on for as long as the hold lasts: it stops,
 // and takes up again where the game stood.
 void hold_while_hidden() {
-    if (!machine.running || !screen_hidden()) {
+    if (!machine_running() || !screen_hidden()) {
         return;
     }
     const unsigned tone = speaker_frequency();
     if (tone != 0) {
         nosound();
     }
-    while (machine.running && screen_hidden()) {
-        const std::int64_t from = machine.backend.now_ns();
-        machine.backend.wait_until(from + tick_numerator_ns / tick_denominator);
+    while (machine_running() && screen_hidden()) {
+        const std::int64_t from = clock_backend().now_ns();
+        clock_backend().wait_until(from + tick_numerator_ns / tick_denominator);
         deliver_termination();
-        machine.held_ns += machine.backend.now_ns() - from;
+        clock_hold(clock_backend().now_ns() - from);
         pass_quit_and_boss_keys();
         present();
     }
@@ -167,10 +161,10 @@ void hold_while_hidden() {
 // would move a second key of a burst at once.
 void wait_until(std::int64_t deadline) {
     present();
-    const bool input_arrived = machine.backend.wait_until(deadline + machine.held_ns);
+    const bool input_arrived = clock_backend().wait_until(deadline + clock_held_ns());
     deliver_termination();
     hold_while_hidden();
-    if (!run_due_ticks() && input_arrived && machine.running) {
+    if (!run_due_ticks() && input_arrived && machine_running()) {
         call_timer_handler(false);
     }
 }
@@ -192,27 +186,20 @@ void setvect(int number, interrupt_handler handler) {
 }
 
 void machine_idle() {
-    if (!machine.running) {
+    if (!machine_running()) {
         return;
     }
     wait_until(tick_deadline(machine.next_tick));
 }
 
 void delay(unsigned milliseconds) {
-    if (!machine.running) {
+    if (!machine_running()) {
         return;
     }
     const std::int64_t end = now() + static_cast<std::int64_t>(milliseconds) * 1'000'000;
-    while (machine.running && now() < end) {
+    while (machine_running() && now() < end) {
         wait_until(std::min(end, tick_deadline(machine.next_tick)));
     }
-}
-
-std::int64_t machine_clock_ns() {
-    if (!machine.running) {
-        return 0;
-    }
-    return now() - machine.start_ns;
 }
 
 unsigned long bios_tick_count() {
@@ -225,24 +212,13 @@ const signed char* dos_busy_flag() {
 }
 
 void machine_start(const MachineBackend& backend) {
-    machine.backend = backend;
-    machine.running = true;
-    machine.start_ns = backend.now_ns();
+    clock_start(backend);
     machine.next_tick = 1;
-}
-
-bool machine_running() {
-    return machine.running;
-}
-
-void machine_poll_input() {
-    if (machine.running && machine.backend.poll_input) {
-        machine.backend.poll_input();
-    }
 }
 
 void machine_reset() {
     machine = Machine{};
+    clock_reset();
     vectors = power_on_vectors();
     clock_ticks = 0;
     between_ticks = false;

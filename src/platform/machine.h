@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/clock.h"
+
 using interrupt_handler = void (*)();
 
 constexpr int timer_vector = 0x08;
@@ -28,8 +30,6 @@ void setvect(int number, interrupt_handler handler);
 void machine_idle();
 // The millisecond delay; ticks keep running inside it.
 void delay(unsigned milliseconds);
-// Monotonic time in nanoseconds since the machine started (real or virtual).
-std::int64_t machine_clock_ns();
 // Ticks counted by the platform's own clock handler (the first on 08h).
 unsigned long bios_tick_count();
 // The tick period of the PC timer: 65536 / 1193182 s.
@@ -39,25 +39,7 @@ constexpr std::int64_t tick_denominator = 1193182;
 // The DOS busy flag: this machine's services never re-enter, so it stays 0.
 const signed char* dos_busy_flag();
 
-// How the machine meets the world. The terminal and the headless machine
-// each provide one; machine_start() installs it.
-struct MachineBackend {
-    std::int64_t (*now_ns)();
-    // Sleep until deadline_ns or until input arrives, then take the input in;
-    // true when input (a key, a mouse report) arrived during the wait.
-    bool (*wait_until)(std::int64_t deadline_ns);
-    // Take in whatever input has already arrived, without sleeping.
-    void (*poll_input)();
-    // Show the console if it changed.
-    void (*present)();
-    // True while the console cannot be shown (a terminal too small for it).
-    // The game is then held: the main flow does not go on, the clock stands
-    // still and only the quit and boss keys reach the timer hook.
-    bool (*screen_hidden)() = nullptr;
-};
+// Installs the back end, starts its clock and the ticks from the first.
 void machine_start(const MachineBackend& backend);
-bool machine_running();
-// Takes in input that has already arrived (console status calls use it).
-void machine_poll_input();
 // Back to no backend and power-on state (vectors, clock, console); for tests.
 void machine_reset();

@@ -1,6 +1,6 @@
 #include "platform/speaker.h"
 
-#include "platform/machine.h"
+#include "platform/clock.h"
 #include "platform/speaker_device.h"
 
 namespace {

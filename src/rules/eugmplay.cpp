@@ -65,19 +65,6 @@ bool teamalone(int team) {
 
 } // namespace
 
-void redrawcomputerhand(signed char person) {
-    removecards(person);
-    for (int i = 0; i < player[person].totalcards; ++i) {
-        signed char cardnum = player[person].card[i];
-        if (person == 1) {
-            printfacedowncard(27 + 4 * i, 2, 1, cardnum);
-        } else {
-            printfacedowncard(person == 0 ? 1 : 66, 15 - 2 * i, 0, cardnum);
-        }
-    }
-    displayplayernames(person);
-}
-
 void pickcardup(signed char dealer) {
     addcard(dealer, cardturnedup);
     removecards(4);

@@ -8,8 +8,6 @@ void pickcardup(signed char dealer);
 // A computer seat with six cards lays one out of play.
 void layaway(signed char person);
 void playcard(signed char person, signed char cardnum);
-// The face-down cards of a computer seat as its hand now stands.
-void redrawcomputerhand(signed char person);
 void gethighcard(signed char* highcard, signed char* person);
 signed char whotooktrick();
 void whogetspoints();

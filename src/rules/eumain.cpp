@@ -11,18 +11,20 @@
 #include "devices/euabout.h"
 #include "devices/eukeybd.h"
 #include "devices/eumouse.h"
+#include "devices/eumouse_hot.h"
 #include "devices/euscreen.h"
 #include "devices/euspeed.h"
 #include "explain/euexplain.h"
+#include "help/euhelp.h"
 #include "history/history.h"
 #include "history/historyfiles.h"
 #include "history/historyreplay.h"
 #include "platform/console.h"
 #include "platform/exit.h"
 #include "platform/machine.h"
+#include "platform/platform.h"
 #include "platform/random.h"
 #include "platform/speaker.h"
-#include "platform/terminal.h"
 #include "rules/eugame.h"
 #include "rules/euswitch.h"
 #include "screen/eudialog.h"
@@ -51,16 +53,12 @@ unsigned calendarseed() {
 
 // Without a terminal nothing may be drawn and no file written, so this is
 // settled before the machine exists.
-bool startterminal() {
+bool startplatform() {
     std::string reason;
-    if (!terminal_usable(reason) || !terminal_start()) {
-        if (reason.empty()) {
-            reason = "the terminal cannot be used";
-        }
+    if (!platform_start(reason)) {
         std::fprintf(stderr, "euchre: %s\n", reason.c_str());
         return false;
     }
-    speaker_start_device();
     return true;
 }
 
@@ -129,6 +127,7 @@ int loadforreplay(const std::string& path, long long id, HISTORYGAME* game) {
 } // namespace
 
 int euchremain(int argc, char** argv) {
+    registerhotkeys();
     LINUXOPTIONS options{};
     int status = readlinuxoptions(argc, argv, &options);
     if (status != runthegame) {
@@ -150,7 +149,7 @@ int euchremain(int argc, char** argv) {
     case HISTORYCOMMAND::none:
         break;
     }
-    if (!machine_running() && !startterminal()) {
+    if (!startplatform()) {
         return 1;
     }
     unsigned seed = options.seeded ? options.seed : calendarseed();
@@ -174,6 +173,18 @@ int euchremain(int argc, char** argv) {
     abortprogram("");
 }
 
+void registerhotkeys() {
+    sethotkey(f10key, displayaboutscreen);
+    sethotkey(f1key, displayhelpscreen);
+    sethotkey(f2key, displaylasttrick);
+    sethotkey(f3key, displaystatistics);
+    sethotkey(altspacekey, boss);
+    sethotkey(ctrlspacekey, boss);
+    sethotkey(pluskey, increasespeed);
+    sethotkey(minuskey, decreasespeed);
+    setmousehotfunction(mousehotfunction);
+}
+
 void getindosflag() {
     indos = dos_busy_flag();
 }
@@ -186,7 +197,7 @@ void abortprogram(const char* message) {
     _setcursortype(_NORMALCURSOR);
     clrscr_();
     cputs_(message);
-    machine_leave_terminal();
+    platform_leave_terminal();
     writeconfiguration();
     historystop();
     machine_exit(0);

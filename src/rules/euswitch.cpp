@@ -10,7 +10,6 @@
 
 #include "cards/euchre.h"
 #include "explain/euexplain.h"
-#include "rules/eumain.h"
 #include "screen/eutitle.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The command line: the Linux options read before anything is drawn. The
-// DOS-style switches are applied later by applyswitches (eumain.h).
+// DOS-style switches are applied later by applyswitches.
 #pragma once
 
 // What the run does instead of a game, if anything.
@@ -22,3 +22,8 @@ struct LINUXOPTIONS {
 constexpr int runthegame = -1;
 
 int readlinuxoptions(int argc, char** argv, LINUXOPTIONS* options);
+
+// Applies the DOS-style switches ("/nosound", ...) found in argv.
+void applyswitches(int argc, char** argv);
+// True for an argument that applyswitches acts on.
+bool isswitch(const char* argument);

@@ -11,6 +11,26 @@ signed char f_color = 0;
 signed char b_color = 0;
 signed char bd_color = 0;
 
+namespace {
+
+// One cell-writing call: the hook kept off the console and the pointer
+// hidden from the first cell written to the last.
+class SCREENWRITE {
+  public:
+    SCREENWRITE() {
+        ++inbios;
+        mouseoff();
+    }
+    ~SCREENWRITE() {
+        mouseon();
+        --inbios;
+    }
+    SCREENWRITE(const SCREENWRITE&) = delete;
+    SCREENWRITE& operator=(const SCREENWRITE&) = delete;
+};
+
+} // namespace
+
 void gotoxy_(int x, int y) {
     ++inbios;
     gotoxy(x, y);
@@ -18,27 +38,18 @@ void gotoxy_(int x, int y) {
 }
 
 void clrscr_() {
-    ++inbios;
-    mouseoff();
+    SCREENWRITE hidden;
     clrscr();
-    mouseon();
-    --inbios;
 }
 
 void cputs_(const char* text) {
-    ++inbios;
-    mouseoff();
+    SCREENWRITE hidden;
     cputs(text);
-    mouseon();
-    --inbios;
 }
 
 void cputs_(const char* text, std::size_t length) {
-    ++inbios;
-    mouseoff();
+    SCREENWRITE hidden;
     cputs_counted(text, length);
-    mouseon();
-    --inbios;
 }
 
 void color_(int fcolor, int bcolor, int borcolor) {
@@ -83,19 +94,11 @@ signed char wherey_() {
 }
 
 int gettext_(int l, int t, int r, int b, void* dest) {
-    ++inbios;
-    mouseoff();
-    int result = gettext(l, t, r, b, dest);
-    mouseon();
-    --inbios;
-    return result;
+    SCREENWRITE hidden;
+    return gettext(l, t, r, b, dest);
 }
 
 int puttext_(int l, int t, int r, int b, const void* src) {
-    ++inbios;
-    mouseoff();
-    int result = puttext(l, t, r, b, src);
-    mouseon();
-    --inbios;
-    return result;
+    SCREENWRITE hidden;
+    return puttext(l, t, r, b, src);
 }

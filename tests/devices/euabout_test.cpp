@@ -1,4 +1,5 @@
 #include "devices/euabout.h"
+#include "devices/eukeybd.h"
 
 #include <cstring>
 #include <iterator>

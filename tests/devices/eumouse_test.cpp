@@ -1,3 +1,4 @@
+#include "devices/eukeybd.h"
 #include "devices/eumouse.h"
 
 #include "devices/devices_fixture.h"
@@ -198,13 +199,13 @@ TEST_F(EumouseTest, TheMiddleButtonCountsAsNone) {
 }
 
 TEST_F(EumouseTest, RightButtonQueuesEnterUnlessTheQueueIsFull) {
-    for (int pending : {0, 98, 99}) {
-        keybufferindex = static_cast<signed char>(pending);
+    for (int queued : {0, 98, 99}) {
+        keybufferindex = static_cast<signed char>(queued);
         keybuffer[99] = 'z';
         script({act([] { click(30, 10, mouse_right); })});
         runticks(3);
-        EXPECT_EQ(keybufferindex, pending < 99 ? pending + 1 : 99) << pending;
-        EXPECT_EQ(keybuffer[keybufferindex], pending < 99 ? 13 : 'z') << pending;
+        EXPECT_EQ(keybufferindex, queued < 99 ? queued + 1 : 99) << queued;
+        EXPECT_EQ(keybuffer[keybufferindex], queued < 99 ? 13 : 'z') << queued;
         EXPECT_EQ(inbios, 0);
     }
 }

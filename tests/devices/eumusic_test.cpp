@@ -149,8 +149,8 @@ TEST_F(SoundEffectTest, WithoutSoundNoEffectPlaysOrPauses) {
 TEST_F(SoundEffectTest, UnknownTypesPlayNothingAndDoNotPause) {
     const std::int64_t start = machine_clock_ns();
 
-    for (signed char type : {5, -1, 127, -128})
-        soundeffect(type);
+    for (int type : {5, -1, 127, -128})
+        soundeffect(static_cast<signed char>(type));
 
     EXPECT_TRUE(speaker_recording().empty());
     EXPECT_EQ(machine_clock_ns(), start);

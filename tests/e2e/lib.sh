@@ -110,6 +110,13 @@ e2e_start() {
         set-option -t "$E2E_TARGET" remain-on-exit on
 }
 
+# e2e_start_game [e2e_start's arguments]: the program started as e2e_start
+# does, waiting until the about screen asks to go on.
+e2e_start_game() {
+    e2e_start "$@"
+    e2e_wait_for "<C>ONTINUE"
+}
+
 e2e_screen() { e2e_tmux capture-pane -p -t "$E2E_TARGET"; }
 e2e_screen_with_colors() { e2e_tmux capture-pane -p -e -t "$E2E_TARGET"; }
 

@@ -7,11 +7,11 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/player.sh"
 e2e_init "$1"
 
-start_game() {
+# A game started with no EUCHRE.CFG, or with one at the given speed.
+start_with_config() {
     rm -f "$E2E_WORK/EUCHRE.CFG"
     [[ -n "$1" ]] && e2e_write_config "$1" QUITTER
-    e2e_start -- /nosound --seed 5
-    e2e_wait_for "<C>ONTINUE"
+    e2e_start_game -- /nosound --seed 5
 }
 
 enter_name() {
@@ -31,33 +31,33 @@ quit_now() {
     echo "quit from $where"
 }
 
-start_game ""
+start_with_config ""
 quit_now "the about screen"
 
-start_game ""
+start_with_config ""
 e2e_keys Enter
 e2e_wait_for " Enter Your First Name "
 quit_now "the name entry"
 
-start_game 10
+start_with_config 10
 enter_name
 e2e_wait_for "It's Your turn"
 quit_now "a bidding question"
 
-start_game 10
+start_with_config 10
 enter_name
 e2e_wait_for "It's Your turn"
 e2e_keys M-Space
 e2e_wait_for 'C:\>'
 quit_now "the boss screen"
 
-start_game 10
+start_with_config 10
 enter_name
 e2e_play_until "Please Select A Card" 60
 quit_now "a card question"
 
 # At speed 2 each balloon stays four seconds.
-start_game 10
+start_with_config 10
 enter_name
 e2e_wait_for "It's Your turn"
 e2e_set_speed 2
@@ -67,7 +67,7 @@ e2e_poll "$E2E_TIMEOUT" "no speech balloon" eval \
 quit_now "a speech balloon"
 
 # After the human's card the others play with pauses of four seconds.
-start_game 10
+start_with_config 10
 enter_name
 e2e_play_until "Please Select A Card" 60
 e2e_set_speed 2

@@ -6,14 +6,13 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/player.sh"
 e2e_init "$1"
 
-start_game() {
+start_fresh_game() {
     rm -f "$E2E_WORK/EUCHRE.CFG"
-    e2e_start
-    e2e_wait_for "<C>ONTINUE"
+    e2e_start_game
 }
 
 for signal in TERM HUP; do
-    start_game
+    start_fresh_game
     kill -s "$signal" "$(e2e_game_pid)"
     e2e_expect_status 0
     e2e_expect_terminal_restored
@@ -36,7 +35,7 @@ for signal in TERM HUP; do
     e2e_expect_config_size 12
 done
 
-start_game
+start_fresh_game
 kill -s INT "$(e2e_game_pid)"
 kill -s QUIT "$(e2e_game_pid)"
 e2e_type "+"
@@ -47,7 +46,7 @@ e2e_keys Escape
 e2e_expect_status 0
 
 for signal in SEGV ABRT; do
-    start_game
+    start_fresh_game
     kill -s "$signal" "$(e2e_game_pid)"
     e2e_expect_status $((128 + $(kill -l "$signal")))
     e2e_expect_terminal_restored

@@ -8,11 +8,6 @@ source "$(dirname "$0")/player.sh"
 e2e_init "$1"
 game="$E2E_BINARY"
 
-start_game() {
-    e2e_start "$@"
-    e2e_wait_for "<C>ONTINUE"
-}
-
 # A stand-in for the game that sets up the process as a parent might, then
 # becomes the game through the given command (the same process, so the pid
 # and the status are the game's).
@@ -27,7 +22,7 @@ wrap_game() {
 }
 
 for signal in USR1 USR2 ALRM XCPU SYS TRAP VTALRM PROF IO PWR STKFLT RTMIN; do
-    start_game
+    e2e_start_game
     kill -s "$signal" "$(e2e_game_pid)"
     e2e_expect_status $((128 + $(kill -l "$signal")))
     e2e_expect_terminal_restored
@@ -35,7 +30,7 @@ done
 
 # tmux hands its panes SIGPIPE ignored; a shell would not.
 wrap_game "perl -e '\$SIG{PIPE} = \$SIG{XFSZ} = \"DEFAULT\"; exec @ARGV or die'"
-start_game
+e2e_start_game
 kill -s PIPE "$(e2e_game_pid)"
 kill -s XFSZ "$(e2e_game_pid)"
 e2e_type "+"
@@ -47,7 +42,7 @@ E2E_BINARY="$game"
 
 # What a shell does to the terminal while the job is stopped: cooked mode,
 # echo, and whatever it prints.
-start_game
+e2e_start_game
 pane_tty="$(e2e_pane_flag pane_tty)"
 kill -s STOP "$(e2e_game_pid)"
 stty -F "$pane_tty" sane
@@ -65,7 +60,7 @@ e2e_expect_terminal_restored
 blocked="$(kill -l TERM), $(kill -l HUP), $(kill -l WINCH)"
 wrap_game "perl -MPOSIX -e 'sigprocmask(SIG_BLOCK, POSIX::SigSet->new($blocked)) or die; exec @ARGV or die'"
 for signal in TERM HUP; do
-    start_game
+    e2e_start_game
     kill -s "$signal" "$(e2e_game_pid)"
     e2e_expect_status 0
     e2e_expect_terminal_restored

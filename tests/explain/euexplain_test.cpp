@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/eucard.h"
 #include "platform/machine.h"
 #include "rules/eugmplay.h"
 #include "rules/eumain.h"

@@ -1,3 +1,4 @@
+#include "devices/eukeybd.h"
 #include "help/euhelp.h"
 
 #include <fstream>

@@ -7,7 +7,6 @@
 #include "cards/deck_fixture.h"
 #include "cards/eucard.h"
 #include "cards/euchre.h"
-#include "logic/euhandtable.h"
 #include "logic/eulogic.h"
 #include "rules/eugmplay.h"
 

@@ -204,6 +204,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "  HUMAN, You Have The Hand Which Can't Be Beat  "},
         LAYDOWNCASE{"the ten for the queen", 1, {"JH", "JD", "AH", "KH", "10H"}, -1, 0, ""},
         LAYDOWNCASE{"a lone player's partner", 0, {"JH", "JD", "AH", "KH", "QH"}, 2, 0, ""}),
-    [](const ::testing::TestParamInfo<LAYDOWNCASE>& info) { return std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<LAYDOWNCASE>& param) { return std::to_string(param.index); });
 
 } // namespace

@@ -82,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Seats, RoundOneJudgementTest,
                          ::testing::Values(ROUNDONECASE{"an opponent of the dealer", 1, -1},
                                            ROUNDONECASE{"the dealer's partner", 0, 2},
                                            ROUNDONECASE{"the dealer", 2, 2}),
-                         [](const ::testing::TestParamInfo<ROUNDONECASE>& info) {
-                             return std::to_string(info.index);
+                         [](const ::testing::TestParamInfo<ROUNDONECASE>& param) {
+                             return std::to_string(param.index);
                          });
 
 // An opponent of the dealer keeps its cards above the turned-up ace and the
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "10C",
                     {{0, "Going Alone", "HEARTS"}},
                     "Made Trump"}),
-    [](const ::testing::TestParamInfo<BALLOONCASE>& info) { return std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<BALLOONCASE>& param) { return std::to_string(param.index); });
 
 // With seat 2 dealing, seats 3, 0, 1 and 2 are asked in turn.
 TEST_F(BiddingTest, EachSeatIsAskedOnceFromTheDealersLeftAndSaysItPasses) {

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         TRICKCASE{"right bower over left bower", 3, {"JC", "JS", "AS", "9C"}, 2, "JS", 3},
         TRICKCASE{"plain lead held by its own suit", 1, {"9C", "AC", "AS", "10C"}, 3, "AC", 0},
         TRICKCASE{"a lone hand's trick has three cards", 0, {"KS", "9S", "AS"}, 1, "AS", 3}),
-    [](const ::testing::TestParamInfo<TRICKCASE>& info) { return std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<TRICKCASE>& param) { return std::to_string(param.index); });
 
 struct SCORECASE {
     const char* what;
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SCORECASE{"euchred alone", 0, 0, 1, 5, 5, 6, 2},
                       SCORECASE{"no trick after a defender laid down", 2, -1, 0, 0, 0, 6, 2},
                       SCORECASE{"no cap at ten", 3, -1, 5, 9, 11, 4, 3}),
-    [](const ::testing::TestParamInfo<SCORECASE>& info) { return std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<SCORECASE>& param) { return std::to_string(param.index); });
 
 TEST_F(RulesTest, ComputerCardGoesToTheTrickAndTheHistoryAndLeavesTheHand) {
     maketrump(0);

@@ -21,6 +21,7 @@
 #include "platform/mouse.h"
 #include "platform/speaker.h"
 #include "rules/eumain.h"
+#include "rules/euswitch.h"
 #include "rules/program_fixture.h"
 #include "rules/rules_fixture.h"
 #include "screen/eudialog.h"
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SWITCHCASE{{"/Debug", "--seed", "5"}, {1, 1, 1, 1, 1}},
                       SWITCHCASE{{"/nopassx", "/nosoun", "nosort", "-noskip", "/debug "}, defaults},
                       SWITCHCASE{{"/nopass", "/NOPASS"}, {1, 1, 1, 0, 0}}),
-    [](const ::testing::TestParamInfo<SWITCHCASE>& info) { return std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<SWITCHCASE>& param) { return std::to_string(param.index); });
 
 // The program sets the locale from the environment before it reads the
 // switches; a Turkish capital I does not lower to i there. The locale is

@@ -12,17 +12,14 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/headless.h"
 #include "rules/eumain.h"
+#include "support/config_file.h"
 #include "support/game_state.h"
 #include "support/headless_fixture.h"
-
-struct RUNRESULT {
-    bool exited; // through machine_exit, not by returning
-    int status;
-};
 
 class ProgramTest : public HeadlessTest {
   protected:
@@ -56,23 +53,11 @@ class ProgramTest : public HeadlessTest {
     }
 
     static RUNRESULT run(std::vector<std::string> arguments) {
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        try {
-            return {false, euchremain(static_cast<int>(arguments.size()), argv.data())};
-        } catch (const MachineExit& exit) {
-            return {true, exit.status};
-        }
+        return runeuchre(std::move(arguments));
     }
 
     static void writeconfig(signed char speed, const char* name) {
-        char bytes[12] = {};
-        bytes[0] = static_cast<char>(speed);
-        std::strncpy(bytes + 1, name, 10);
-        std::ofstream("EUCHRE.CFG", std::ios::binary).write(bytes, sizeof bytes);
+        writeconfigfile("EUCHRE.CFG", speed, name);
     }
 
     static std::vector<char> readconfig() {

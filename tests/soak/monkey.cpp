@@ -32,7 +32,7 @@ bool playagainasked() {
 
 } // namespace
 
-Monkey::Monkey(unsigned seed, int games) : random(seed), games(games) {}
+Monkey::Monkey(unsigned seed, int gamecount) : random(seed), games(gamecount) {}
 
 int Monkey::below(int n) {
     return std::uniform_int_distribution<int>(0, n - 1)(random);

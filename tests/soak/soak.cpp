@@ -26,8 +26,10 @@
 #include "platform/headless.h"
 #include "rules/eumain.h"
 #include "soak/monkey.h"
+#include "support/config_file.h"
 #include "support/game_checker.h"
 #include "support/game_state.h"
+#include "support/program_run.h"
 
 namespace {
 
@@ -42,26 +44,9 @@ struct TALLY {
     int violations = 0;
 };
 
-struct PROGRAMEXIT {
-    int status;
-};
-
 struct HANG : GameFault {
     HANG() : GameFault("the program kept waiting without end") {}
 };
-
-[[noreturn]] void throwexit(int status) {
-    throw PROGRAMEXIT{status};
-}
-
-void writeconfig() {
-    char bytes[12] = {9, 'S', 'O', 'A', 'K'};
-    FILE* file = std::fopen("EUCHRE.CFG", "wb");
-    if (file != nullptr) {
-        std::fwrite(bytes, 1, sizeof bytes, file);
-        std::fclose(file);
-    }
-}
 
 class TrickCounter {
   public:
@@ -103,8 +88,8 @@ std::vector<std::string> argumentsfor(unsigned seed) {
 
 TALLY playone(unsigned seed) {
     headless_start();
-    machine_set_exit_handler(throwexit);
-    writeconfig();
+    machine_set_exit_handler(throwmachineexit);
+    writeconfigfile("EUCHRE.CFG", 9, "SOAK");
     GameChecker checker;
     TrickCounter counter;
     Monkey monkey(seed, 1);
@@ -118,22 +103,16 @@ TALLY playone(unsigned seed) {
         monkey.onwait(checker.counts.games);
     });
     TALLY tally;
-    std::vector<std::string> arguments = argumentsfor(seed);
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
     // The soak checks the rules, not the strength: a few samples a decision
     // keep the expert's games as short as the sanitizers allow.
     expertsettings = EXPERTSETTINGS{12, 8, 10};
     try {
-        euchremain(static_cast<int>(arguments.size()), argv.data());
-        std::printf("seed %u: the program returned instead of ending\n", seed);
-        tally.violations++;
-    } catch (const PROGRAMEXIT& exit) {
-        if (exit.status != 0) {
-            std::printf("seed %u: exit status %d\n", seed, exit.status);
+        RUNRESULT run = runeuchre(argumentsfor(seed));
+        if (!run.exited) {
+            std::printf("seed %u: the program returned instead of ending\n", seed);
+            tally.violations++;
+        } else if (run.status != 0) {
+            std::printf("seed %u: exit status %d\n", seed, run.status);
             tally.violations++;
         }
     } catch (const GameFault& fault) {
@@ -246,7 +225,7 @@ struct CHILD {
 // Runs each seed in a child of its own, up to jobs at a time.
 class Pool {
   public:
-    explicit Pool(int jobs) : jobs(jobs) {}
+    explicit Pool(int jobcount) : jobs(jobcount) {}
 
     void start(unsigned seed) {
         while (static_cast<int>(running.size()) >= jobs) {

@@ -31,8 +31,8 @@ bool contains(const char* text, const char* part) {
 
 } // namespace
 
-GamePlayer::GamePlayer(unsigned seed, int games, bool usemouse)
-    : random(seed), gamesleft(games), usemouse(usemouse) {}
+GamePlayer::GamePlayer(unsigned seed, int games, bool withmouse)
+    : random(seed), gamesleft(games), usemouse(withmouse) {}
 
 void GamePlayer::onwait() {
     typeahead();
@@ -68,7 +68,7 @@ void GamePlayer::onwait() {
 
 GamePlayer::Asking GamePlayer::whatasks() const {
     if (dialog.dialogactive == 1) {
-        return Asking::dialog;
+        return Asking::dialogbox;
     }
     if (functionactive == 1) {
         return Asking::about;
@@ -79,7 +79,7 @@ GamePlayer::Asking GamePlayer::whatasks() const {
 // The callers' texts live in their own buffers, so the pointers tell one
 // question from the next.
 GamePlayer::ASKER GamePlayer::whoasks(Asking asking) const {
-    if (asking != Asking::dialog) {
+    if (asking != Asking::dialogbox) {
         return {asking, -1, -1, nullptr, nullptr};
     }
     return {asking, dialog.boxtype, dialog.numbuttons, dialog.text_line_one, dialog.text_line_two};

@@ -43,7 +43,7 @@ class GamePlayer {
     PLAYERCOUNTS counts;
 
   private:
-    enum class Asking { nothing, about, name, dialog };
+    enum class Asking { nothing, about, name, dialogbox };
 
     struct ASKER {
         Asking asking = Asking::nothing;

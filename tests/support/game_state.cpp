@@ -52,6 +52,7 @@ void resetdevices() {
     mouseinstalled = 0;
     functionactive = 0;
     helpactive = 0;
+    registerhotkeys();
 }
 
 void resetscreen() {

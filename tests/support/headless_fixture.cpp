@@ -6,17 +6,9 @@
 #include "support/game_state.h"
 #include "support/power_on.h"
 
-namespace {
-
-[[noreturn]] void throw_machine_exit(int status) {
-    throw MachineExit{status};
-}
-
-} // namespace
-
 void HeadlessTest::SetUp() {
     power_on_headless(headless_options);
-    machine_set_exit_handler(throw_machine_exit);
+    machine_set_exit_handler(throwmachineexit);
 }
 
 void HeadlessTest::TearDown() {

@@ -8,10 +8,7 @@
 #include <string>
 
 #include "platform/headless.h"
-
-struct MachineExit {
-    int status;
-};
+#include "support/program_run.h"
 
 class HeadlessTest : public ::testing::Test {
   protected:

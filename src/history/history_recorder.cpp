@@ -13,7 +13,7 @@
 #include "history/historystore.h"
 #include "platform/exit.h"
 #include "platform/random.h"
-#include "rules/eumain.h"
+#include "rules/euswitch.h"
 
 HISTORYSTATE historystate;
 

@@ -1,8 +1,7 @@
-#include "logic/euhumancard.h"
-
 #include "cards/eucard.h"
 #include "cards/euchre.h"
 #include "expert/exhint.h"
+#include "logic/eulogic.h"
 #include "screen/eudialog.h"
 #include "screen/euplayer.h"
 

@@ -1,5 +1,4 @@
 #include "cards/eucard.h"
-#include "logic/euhandtable.h"
 #include "logic/eulogic.h"
 #include "rules/eugmplay.h"
 

@@ -1,7 +1,6 @@
 #include "cards/eucard.h"
 #include "cards/euchre.h"
 #include "expert/expert.h"
-#include "logic/euhumancard.h"
 #include "logic/eulogic.h"
 #include "rules/eugmplay.h"
 
