@@ -26,6 +26,7 @@
 #include "platform/headless.h"
 #include "rules/eumain.h"
 #include "seatdriver.h"
+#include "support/child_pool.h"
 
 namespace {
 
@@ -111,70 +112,10 @@ struct GAMEKEY {
     int swapped;
 };
 
-// Runs each game in a child of its own, up to jobs at a time.
-class Pool {
-  public:
-    explicit Pool(int limit) : jobs(limit) {}
-
-    void start(const GAMEKEY& key, unsigned seed, signed char even, signed char odd) {
-        while (static_cast<int>(running.size()) >= jobs) {
-            finishone();
-        }
-        int ends[2];
-        if (pipe(ends) != 0) {
-            std::perror("match: pipe");
-            std::exit(2);
-        }
-        std::fflush(stdout);
-        pid_t child = fork();
-        if (child < 0) {
-            std::perror("match: fork");
-            std::exit(2);
-        }
-        if (child == 0) {
-            close(ends[0]);
-            runchild(seed, even, odd, ends[1]);
-        }
-        close(ends[1]);
-        running[child] = {key, ends[0]};
-    }
-
-    void finishall() {
-        while (!running.empty()) {
-            finishone();
-        }
-    }
-
+// What the games gave, by pair and by whether the teams' seats were swapped.
+struct OUTCOMES {
     std::map<unsigned, GAMERESULT> results[2];
     int failures = 0;
-
-  private:
-    struct CHILD {
-        GAMEKEY key;
-        int pipein;
-    };
-
-    void finishone() {
-        int status = 0;
-        pid_t child = waitpid(-1, &status, 0);
-        auto found = running.find(child);
-        if (found == running.end()) {
-            return;
-        }
-        GAMERESULT result{};
-        ssize_t got = read(found->second.pipein, &result, sizeof result);
-        close(found->second.pipein);
-        if (got != static_cast<ssize_t>(sizeof result) || !WIFEXITED(status) ||
-            WEXITSTATUS(status) != 0 || result.failed != 0) {
-            ++failures;
-        } else {
-            results[found->second.key.swapped][found->second.key.pair] = result;
-        }
-        running.erase(found);
-    }
-
-    int jobs;
-    std::map<pid_t, CHILD> running;
 };
 
 unsigned numberafter(int& n, int argc, char** argv) {
@@ -202,13 +143,13 @@ struct SUMMARY {
 };
 
 // A pair's points per deal: A's team's points minus B's over both games.
-SUMMARY summarise(const Pool& pool, unsigned pairs) {
+SUMMARY summarise(const OUTCOMES& outcomes, unsigned pairs) {
     SUMMARY summary;
     std::vector<double> perdeal;
     for (unsigned pair = 0; pair < pairs; ++pair) {
-        auto first = pool.results[0].find(pair);
-        auto second = pool.results[1].find(pair);
-        if (first == pool.results[0].end() || second == pool.results[1].end()) {
+        auto first = outcomes.results[0].find(pair);
+        auto second = outcomes.results[1].find(pair);
+        if (first == outcomes.results[0].end() || second == outcomes.results[1].end()) {
             continue;
         }
         const GAMERESULT& a = first->second;
@@ -265,15 +206,24 @@ int main(int argc, char** argv) {
         }
     }
     auto started = std::chrono::steady_clock::now();
-    Pool pool(jobs);
+    OUTCOMES outcomes;
+    ChildPool<GAMEKEY, GAMERESULT> pool(jobs, "match",
+                                        [&outcomes](const GAMEKEY& key, const GAMERESULT* result) {
+                                            if (result == nullptr || result->failed != 0) {
+                                                ++outcomes.failures;
+                                            } else {
+                                                outcomes.results[key.swapped][key.pair] = *result;
+                                            }
+                                        });
     for (unsigned pair = 0; pair < pairs; ++pair) {
-        pool.start({pair, 0}, firstseed + pair, a, b);
-        pool.start({pair, 1}, firstseed + pair, b, a);
+        const unsigned seed = firstseed + pair;
+        pool.start({pair, 0}, [=](int pipeout) { runchild(seed, a, b, pipeout); });
+        pool.start({pair, 1}, [=](int pipeout) { runchild(seed, b, a, pipeout); });
     }
     pool.finishall();
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    SUMMARY s = summarise(pool, pairs);
+    SUMMARY s = summarise(outcomes, pairs);
     int games = 2 * s.pairs;
     double won = games > 0 ? 100.0 * s.gameswon / games : 0;
     std::printf("match: game_pairs %d pairs\n", s.pairs);
@@ -282,10 +232,10 @@ int main(int argc, char** argv) {
     std::printf("match: points_per_deal_ci_low %+.3f points\n", s.mean - s.halfwidth);
     std::printf("match: points_per_deal_ci_high %+.3f points\n", s.mean + s.halfwidth);
     std::printf("match: games_won %.1f %%\n", won);
-    std::printf("match: failed_games %d games\n", pool.failures);
+    std::printf("match: failed_games %d games\n", outcomes.failures);
     std::printf("match: seconds %.1f s\n", seconds);
     std::printf("match: %s vs %s: %d game pairs, points per deal %+.2f (95%% CI %+.2f..%+.2f), "
                 "games won %.0f%%\n",
                 argv[1], argv[2], s.pairs, s.mean, s.mean - s.halfwidth, s.mean + s.halfwidth, won);
-    return pool.failures == 0 ? 0 : 1;
+    return outcomes.failures == 0 ? 0 : 1;
 }

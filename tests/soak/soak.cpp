@@ -26,6 +26,7 @@
 #include "platform/headless.h"
 #include "rules/eumain.h"
 #include "soak/monkey.h"
+#include "support/child_pool.h"
 #include "support/config_file.h"
 #include "support/game_checker.h"
 #include "support/game_state.h"
@@ -217,77 +218,6 @@ void runchild(unsigned seed, int pipeout) {
     _exit(0);
 }
 
-struct CHILD {
-    unsigned seed;
-    int pipein;
-};
-
-// Runs each seed in a child of its own, up to jobs at a time.
-class Pool {
-  public:
-    explicit Pool(int jobcount) : jobs(jobcount) {}
-
-    void start(unsigned seed) {
-        while (static_cast<int>(running.size()) >= jobs) {
-            finishone();
-        }
-        int ends[2];
-        if (pipe(ends) != 0) {
-            std::perror("soak: pipe");
-            std::exit(2);
-        }
-        std::fflush(stdout);
-        pid_t child = fork();
-        if (child < 0) {
-            std::perror("soak: fork");
-            std::exit(2);
-        }
-        if (child == 0) {
-            close(ends[0]);
-            runchild(seed, ends[1]);
-        }
-        close(ends[1]);
-        running[child] = CHILD{seed, ends[0]};
-    }
-
-    void finishall() {
-        while (!running.empty()) {
-            finishone();
-        }
-    }
-
-    TALLY total;
-    int crashes = 0;
-
-  private:
-    // A child that died instead of reporting is a crash.
-    void finishone() {
-        int status = 0;
-        pid_t child = waitpid(-1, &status, 0);
-        auto found = running.find(child);
-        if (found == running.end()) {
-            return;
-        }
-        TALLY tally;
-        ssize_t got = read(found->second.pipein, &tally, sizeof tally);
-        close(found->second.pipein);
-        if (got != static_cast<ssize_t>(sizeof tally) || !WIFEXITED(status) ||
-            WEXITSTATUS(status) != 0) {
-            std::printf("seed %u: the run crashed\n", found->second.seed);
-            crashes++;
-        } else {
-            total.games += tally.games;
-            total.hands += tally.hands;
-            total.tricks += tally.tricks;
-            total.violations += tally.violations;
-        }
-        running.erase(found);
-    }
-
-    int jobs;
-    std::map<pid_t, CHILD> running;
-};
-
 unsigned numberafter(int& n, int argc, char** argv) {
     if (n + 1 >= argc) {
         std::fprintf(stderr, "soak: %s needs a number\n", argv[n]);
@@ -314,13 +244,23 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    Pool pool(jobs);
+    TALLY total;
+    int crashes = 0;
+    ChildPool<unsigned, TALLY> pool(jobs, "soak", [&](unsigned seed, const TALLY* tally) {
+        if (tally == nullptr) {
+            std::printf("seed %u: the run crashed\n", seed);
+            crashes++;
+            return;
+        }
+        total.games += tally->games;
+        total.hands += tally->hands;
+        total.tricks += tally->tricks;
+        total.violations += tally->violations;
+    });
     for (unsigned seed = firstseed; seed < firstseed + games; ++seed) {
-        pool.start(seed);
+        pool.start(seed, [seed](int pipeout) { runchild(seed, pipeout); });
     }
     pool.finishall();
-    const TALLY& total = pool.total;
-    const int crashes = pool.crashes;
     std::printf("soak: %d games, %d hands, %d tricks, %d violations, %d crashes\n", total.games,
                 total.hands, total.tricks, total.violations, crashes);
     return total.violations == 0 && crashes == 0 ? 0 : 1;
