@@ -1,5 +1,6 @@
 #include "cards/eucard.h"
 #include "cards/euchre.h"
+#include "cards/eutable.h"
 #include "expert/expert.h"
 #include "logic/eulogic.h"
 #include "rules/eugmplay.h"
@@ -130,8 +131,8 @@ void playofflead(signed char lead) {
         if (player[person].isingame == 0) {
             continue;
         }
-        if (person == 3) {
-            playcard(3, choosehumancard(", It's Your Turn To Play  ", 1));
+        if (person == human) {
+            playcard(human, choosehumancard(", It's Your Turn To Play  ", 1));
         } else {
             decidewhichcardtoplay(person);
         }

@@ -1,5 +1,6 @@
 #include "cards/eucard.h"
 #include "cards/euchre.h"
+#include "cards/eutable.h"
 #include "expert/expert.h"
 #include "logic/eulogic.h"
 #include "rules/eugmplay.h"
@@ -77,7 +78,7 @@ signed char computerlead(signed char person) {
 void leadoff(signed char person) {
     identifylead(person);
     signed char cardnum =
-        person == 3 ? choosehumancard(", It's Your Lead  ", 0) : computerlead(person);
+        person == human ? choosehumancard(", It's Your Lead  ", 0) : computerlead(person);
     playcard(person, cardnum);
 }
 

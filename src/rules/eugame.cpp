@@ -4,6 +4,7 @@
 
 #include "cards/eucard.h"
 #include "cards/euchre.h"
+#include "cards/eutable.h"
 #include "devices/euspeed.h"
 #include "explain/euexplain.h"
 #include "history/history.h"
@@ -36,7 +37,7 @@ void dealandbid(signed char* dealer) {
         decideonturnedupcard(*dealer);
         if (gamedata.trumpsuit == -1) {
             removecards(4);
-            printfacedowncard(28, 10, 1, -1);
+            printkitty();
             wait(300);
             decideonothertrumps(*dealer);
         }
@@ -64,7 +65,7 @@ signed char firstlead(signed char dealer) {
 }
 
 void playtricks(signed char dealer) {
-    sorthumancards(player[3].card, player[3].totalcards);
+    sorthumancards(player[human].card, player[human].totalcards);
     signed char lead = firstlead(dealer);
     int otherteam = gamedata.whomadetrump % 2 == 0 ? 1 : 0;
     gamedata.cardsplayed.index = 0;

@@ -7,6 +7,7 @@
 
 #include "cards/eucard.h"
 #include "cards/euchre.h"
+#include "cards/eutable.h"
 #include "expert/exhint.h"
 #include "expert/expert.h"
 #include "history/history.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr signed char human = 3;
 constexpr int pass = 0;
 constexpr int maketrump = 1;
 constexpr int goalone = 2;
@@ -87,22 +87,16 @@ int judgeturnedup(signed char person, signed char dealer) {
 int askhumanturnedup(signed char dealer) {
     static char textbuffer[100];
     std::snprintf(textbuffer, sizeof textbuffer, "%s, It's Your turn", text(player[human].name));
-    dialog.text_line_one = textbuffer;
-    dialog.text_line_two = "Choose One";
-    dialog.numbuttons = 3;
-    dialog.buttontext[0] = "P<a>ss";
-    dialog.hotkey[0] = 'a';
+    setdialog(textbuffer, "Choose One");
+    setbutton("P<a>ss", 'a');
     if (dealer == human) {
-        dialog.buttontext[1] = "P<i>ck It Up";
-        dialog.hotkey[1] = 'i';
+        setbutton("P<i>ck It Up", 'i');
     } else {
-        dialog.buttontext[1] = "<O>rder It Up";
-        dialog.hotkey[1] = 'o';
+        setbutton("<O>rder It Up", 'o');
     }
-    dialog.buttontext[2] = "<G>o Alone";
-    dialog.hotkey[2] = 'g';
+    setbutton("<G>o Alone", 'g');
     offerhint(hintturnedup);
-    opendialogbox(0);
+    opendialogbox(questiondialog);
     return dialog.currentbutton;
 }
 
@@ -185,18 +179,15 @@ int judgeothertrumps(signed char person, const SUITCHOICE* choices, bool stuck, 
 int askhumanwhethertoname(bool stuck) {
     static char textbuffer[100];
     std::snprintf(textbuffer, sizeof textbuffer, " %s, It's Your turn", text(player[human].name));
-    dialog.text_line_one = textbuffer;
-    dialog.text_line_two = "Choose One";
+    setdialog(textbuffer, "Choose One");
     int first = stuck ? 1 : 0;
-    const char* const buttons[3] = {"P<a>ss", "<M>ake Trump", "<G>o Alone"};
-    const std::int16_t hotkeys[3] = {'a', 'm', 'g'};
-    dialog.numbuttons = static_cast<signed char>(3 - first);
-    for (int n = first; n < 3; ++n) {
-        dialog.buttontext[n - first] = buttons[n];
-        dialog.hotkey[n - first] = hotkeys[n];
+    if (!stuck) {
+        setbutton("P<a>ss", 'a');
     }
+    setbutton("<M>ake Trump", 'm');
+    setbutton("<G>o Alone", 'g');
     offerhint(hintwhethertoname);
-    opendialogbox(0);
+    opendialogbox(questiondialog);
     return dialog.currentbutton + first;
 }
 
@@ -205,17 +196,13 @@ signed char askhumanwhichsuit(const SUITCHOICE* choices) {
     static char textbuffer[100];
     std::snprintf(textbuffer, sizeof textbuffer, " %s, Make Which Suit Trump? ",
                   text(player[human].name));
-    dialog.text_line_one = textbuffer;
-    dialog.text_line_two = "Choose One";
-    dialog.numbuttons = 4;
+    setdialog(textbuffer, "Choose One");
     for (int n = 0; n < 3; ++n) {
-        dialog.buttontext[n] = choices[n].text;
-        dialog.hotkey[n] = suithotkeys[choices[n].suit];
+        setbutton(choices[n].text, suithotkeys[choices[n].suit]);
     }
-    dialog.buttontext[3] = "C<A>NCEL";
-    dialog.hotkey[3] = 'a';
+    setbutton("C<A>NCEL", 'a');
     offerhint(hintwhichsuit);
-    opendialogbox(0);
+    opendialogbox(questiondialog);
     return dialog.currentbutton == 3 ? -1 : choices[dialog.currentbutton].suit;
 }
 

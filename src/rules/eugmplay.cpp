@@ -6,6 +6,7 @@
 
 #include "cards/eucard.h"
 #include "cards/euchre.h"
+#include "cards/eutable.h"
 #include "devices/eumusic.h"
 #include "devices/euspeed.h"
 #include "expert/exhint.h"
@@ -17,14 +18,7 @@
 
 namespace {
 
-constexpr signed char human = 3;
 constexpr int lowesttrump = 6;
-
-void addcard(signed char person, signed char cardnum) {
-    PLAYERDATA& seat = player[person];
-    seat.card[seat.totalcards] = cardnum;
-    seat.totalcards = static_cast<signed char>(seat.totalcards + 1);
-}
 
 void takeoutofhand(signed char person, signed char cardnum) {
     PLAYERDATA& seat = player[person];
@@ -52,10 +46,10 @@ bool eligible(signed char cardnum, signed char ledsuit) {
 void creditmakers(int team, int allfivepoints) {
     if (score[team].tricks == 5) {
         score[team].points = static_cast<signed char>(score[team].points + allfivepoints);
-        soundeffect(3);
+        soundeffect(effect_alltricks);
     } else {
         score[team].points = static_cast<signed char>(score[team].points + 1);
-        soundeffect(0);
+        soundeffect(effect_point);
     }
 }
 
@@ -69,7 +63,7 @@ void pickcardup(signed char dealer) {
     addcard(dealer, cardturnedup);
     removecards(4);
     if (dealer == human) {
-        printcard(27 + 4 * (player[human].totalcards - 1), 18, cardturnedup);
+        drawhandcard(human, player[human].totalcards - 1, cardturnedup);
         // The human is about to sit out and hand a card to the lone partner.
         if (player[1].isalone == 1) {
             return;
@@ -81,7 +75,7 @@ void pickcardup(signed char dealer) {
         layaway(dealer);
         explainhandchange(dealer);
     }
-    printfacedowncard(28, 10, 1, -1);
+    printkitty();
     wait(500);
 }
 
@@ -108,7 +102,8 @@ void playcard(signed char person, signed char cardnum) {
     CARDPILE& pile = gamedata.cardpile;
     pile.card[pile.index] = cardnum;
     pile.player[pile.index] = person;
-    printcard(28 + 4 * pile.index, 10, cardnum);
+    TABLESPOT spot = trickspot(pile.index);
+    printcard(spot.x, spot.y, cardnum);
     pile.index = static_cast<signed char>(pile.index + 1);
 
     CARDHISTORY& history = gamedata.cardsplayed;
@@ -157,7 +152,7 @@ void whogetspoints() {
     int makers = gamedata.whomadetrump % 2;
     if (score[makers].tricks < 3) {
         score[1 - makers].points = static_cast<signed char>(score[1 - makers].points + 2);
-        soundeffect(2);
+        soundeffect(effect_euchred);
     } else if (teamalone(0)) {
         creditmakers(0, 4);
     } else if (teamalone(1)) {

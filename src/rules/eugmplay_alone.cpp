@@ -4,6 +4,7 @@
 
 #include "cards/eucard.h"
 #include "cards/euchre.h"
+#include "cards/eutable.h"
 #include "devices/eumusic.h"
 #include "devices/euspeed.h"
 #include "expert/exhint.h"
@@ -16,15 +17,8 @@
 
 namespace {
 
-constexpr signed char human = 3;
 // Right bower, left bower, ace, king and queen of trump: 12 11 10 9 8.
 constexpr std::int32_t unbeatablehand = 368714;
-
-void addcard(signed char person, signed char cardnum) {
-    PLAYERDATA& seat = player[person];
-    seat.card[seat.totalcards] = cardnum;
-    seat.totalcards = static_cast<signed char>(seat.totalcards + 1);
-}
 
 // The passed card stays in the partner's list too; the partner is out of
 // the hand from now on.
@@ -51,7 +45,7 @@ void humanpassesbest(signed char person) {
 void humantakesbest(signed char partner) {
     addcard(human, partnerscard(partner));
     int last = player[human].totalcards - 1;
-    printcard(27 + 4 * last, 18, player[human].card[last]);
+    drawhandcard(human, last, player[human].card[last]);
     signed char discarded = gethumandiscard(" Your Partner Has Given You His/Her Best Card ",
                                             " Now You Must Discard One Card ", 0, hintdiscard);
     historydiscard(human, discarded);
@@ -70,11 +64,12 @@ void laydown(signed char seat, const signed char* cardarray) {
     removecards(seat);
     displayplayernames(seat);
     for (int i = 0; i < 5; ++i) {
-        printcard(28 + 4 * i, 10, cardarray[i]);
+        TABLESPOT spot = trickspot(i);
+        printcard(spot.x, spot.y, cardarray[i]);
     }
     score[seat % 2].tricks = 5;
     displayscore();
-    soundeffect(4);
+    soundeffect(effect_laydown);
 }
 
 void announcelaydown(signed char seat) {
@@ -82,12 +77,9 @@ void announcelaydown(signed char seat) {
     std::snprintf(textbuffer, sizeof textbuffer, "  %s%s", text(player[seat].name),
                   seat == human ? ", You Have The Hand Which Can't Be Beat  "
                                 : " Has The Hand Which Can't Be Beat  ");
-    dialog.text_line_one = textbuffer;
-    dialog.text_line_two = "Score All Five Tricks";
-    dialog.numbuttons = 1;
-    dialog.buttontext[0] = "<C>ontinue";
-    dialog.hotkey[0] = 'c';
-    opendialogbox(0);
+    setdialog(textbuffer, "Score All Five Tricks");
+    setbutton("<C>ontinue", 'c');
+    opendialogbox(questiondialog);
 }
 
 } // namespace
@@ -105,7 +97,7 @@ void getpartnersbest(signed char partner, signed char person) {
         layaway(person);
         explainhandchange(person);
     }
-    printfacedowncard(28, 10, 1, -1);
+    printkitty();
     wait(500);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cards/euchre.h"
+#include "cards/eutable.h"
 #include "devices/euabout.h"
 #include "devices/eukeybd.h"
 #include "devices/eumouse.h"
@@ -193,7 +194,7 @@ void abortprogram(const char* message) {
     mouseoff();
     disablekeybuffering();
     nosound();
-    color_(7, 0, 0);
+    color_(lightgray, black, black);
     _setcursortype(_NORMALCURSOR);
     clrscr_();
     cputs_(message);
@@ -206,15 +207,12 @@ void abortprogram(const char* message) {
 signed char playagain() {
     static char textbuffer[34];
     delay(500);
-    std::snprintf(textbuffer, sizeof textbuffer, "%s, Your Game Is Over ", text(player[3].name));
+    std::snprintf(textbuffer, sizeof textbuffer, "%s, Your Game Is Over ",
+                  text(player[human].name));
     const char* explained = gameoverexplained();
-    dialog.text_line_one = explained != nullptr ? explained : textbuffer;
-    dialog.text_line_two = " Would You Like To Play Again? ";
-    dialog.numbuttons = 2;
-    dialog.buttontext[0] = " <Y>ES ";
-    dialog.hotkey[0] = 'Y';
-    dialog.buttontext[1] = " <N>O ";
-    dialog.hotkey[1] = 'N';
-    opendialogbox(0);
+    setdialog(explained != nullptr ? explained : textbuffer, " Would You Like To Play Again? ");
+    setbutton(" <Y>ES ", 'Y');
+    setbutton(" <N>O ", 'N');
+    opendialogbox(questiondialog);
     return dialog.currentbutton == 0 ? 1 : 0;
 }
