@@ -25,5 +25,5 @@ void addcard(signed char person, signed char cardnum);
 // Draws card n of a seat's hand in its place: face up for the human, face
 // down for the others.
 void drawhandcard(signed char person, int n, signed char cardnum);
-// The face-down rest of the deck where the turned-up card lay.
+// The rest of the deck, face down in the centre of the table.
 void printkitty();

@@ -7,6 +7,7 @@
 
 namespace {
 
+// Deals a packet of cards to a seat, one at a time on the table.
 void dealpacket(signed char person, int packetsize) {
     PLAYERDATA& seat = player[person];
     for (int n = 0; n < packetsize; n++) {
@@ -38,9 +39,11 @@ void drawhandcard(signed char person, int n, signed char cardnum) {
 }
 
 void printkitty() {
-    printfacedowncard(turneddownspot.x, turneddownspot.y, 1, -1);
+    printfacedowncard(kittyspot.x, kittyspot.y, 1, -1);
 }
 
+// Deals packets of three, then of two, round from the dealer's left, and
+// turns up a card.
 void dealcards(signed char dealer) {
     initializecards();
     expertnewdeal(dealer);

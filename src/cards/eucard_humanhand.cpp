@@ -19,6 +19,7 @@ void appendgroup(SUITGROUP& group, signed char* arranged, int& arrangedcount) {
     }
 }
 
+// Draws the human's hand in its new order.
 void redrawhumanhand(const signed char* cardarray, int numcards) {
     removecards(human);
     for (int p = 0; p < numcards; p++) {

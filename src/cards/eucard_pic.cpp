@@ -17,6 +17,7 @@ int printedsuit(signed char cardnum) {
     return cardnum / 6;
 }
 
+// The code page character of the card's printed suit.
 char suitsymbol(signed char cardnum) {
     return static_cast<char>(printedsuit(cardnum) + 3);
 }
@@ -31,6 +32,7 @@ constexpr AREA tableareas[5] = {
 
 } // namespace
 
+// Draws a card face up with its top left corner at x, y.
 void printcard(int x, int y, signed char cardnum) {
     signed char keptcolor = config.forecolor;
     config.forecolor = static_cast<signed char>(printedsuit(cardnum) < 2 ? red : black);
@@ -51,6 +53,7 @@ void printcard(int x, int y, signed char cardnum) {
     config.forecolor = keptcolor;
 }
 
+// Draws a card back, upright (direction 1) or on its side; debug shows the card.
 void printfacedowncard(int x1, int y1, signed char direction, int cnum) {
     int x2 = direction == 1 ? x1 + 12 : x1 + 15;
     int y2 = direction == 1 ? y1 + 6 : y1 + 5;
@@ -72,6 +75,7 @@ void printfacedowncard(int x1, int y1, signed char direction, int cnum) {
     config.forecolor = keptcolor;
 }
 
+// Clears a seat's hand area, or the centre for 4.
 void removecards(signed char playernumber) {
     if (playernumber < 0 || playernumber > 4) {
         return;

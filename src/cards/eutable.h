@@ -31,10 +31,10 @@ constexpr TABLESPOT trickspot(int n) {
     return {28 + 4 * n, 10};
 }
 
-// The turned-up card, and the face-down card left where it lay once it has
-// been picked up or turned down.
+// The turned-up card, and the rest of the deck face down beside it once the
+// card has been picked up or turned down.
 constexpr TABLESPOT turnedupspot = {36, 10};
-constexpr TABLESPOT turneddownspot = {28, 10};
+constexpr TABLESPOT kittyspot = {28, 10};
 
 // The sixteen colours of the PC's text screen, by their DOS names.
 constexpr int black = 0;

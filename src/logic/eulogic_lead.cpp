@@ -43,6 +43,7 @@ bool suitwastrumped(signed char suit) {
 
 } // namespace
 
+// A computer seat's lead: its best card alone, else the least risky one.
 signed char classiclead(signed char person) {
     const PLAYERDATA& seat = player[person];
     signed char cardarray[6];
@@ -69,12 +70,14 @@ signed char classiclead(signed char person) {
 
 namespace {
 
+// The card a computer seat leads, the way the seat plays.
 signed char computerlead(signed char person) {
     return playsexpert(person) ? expertcardfor(person) : classiclead(person);
 }
 
 } // namespace
 
+// The lead seat is named and plays the first card of the trick.
 void leadoff(signed char person) {
     identifylead(person);
     signed char cardnum =

@@ -15,6 +15,7 @@
 
 namespace {
 
+// Clears every hand and the centre, and puts the name tags back.
 void cleartable() {
     for (signed char n = 0; n <= 4; ++n) {
         removecards(n);
@@ -56,6 +57,7 @@ bool handsettled(int otherteam) {
     return (a == 3 && b == 1) || (a == 1 && b == 3) || score[otherteam].tricks == 3;
 }
 
+// The first seat still in the hand, going round from the dealer's left.
 signed char firstlead(signed char dealer) {
     signed char lead = nextseat(dealer);
     while (player[lead].isingame == 0) {
@@ -64,6 +66,7 @@ signed char firstlead(signed char dealer) {
     return lead;
 }
 
+// Plays the hand's five tricks, fewer once it is settled and skipping is on.
 void playtricks(signed char dealer) {
     sorthumancards(player[human].card, player[human].totalcards);
     signed char lead = firstlead(dealer);
@@ -99,6 +102,7 @@ int findpartner(int playernumber) {
     return playernumber < 2 ? playernumber + 2 : playernumber - 2;
 }
 
+// No trump, maker or lone hand, and no cards played, before a deal.
 void initializegamedata() {
     gamedata.trumpsuit = -1;
     gamedata.whomadetrump = -1;
@@ -108,6 +112,7 @@ void initializegamedata() {
     gamedata.cardsplayed.index = 0;
 }
 
+// Plays hands until a team reaches the game's points.
 void letthegamebegin() {
     signed char dealer = 0;
     displayscore();

@@ -20,6 +20,7 @@ namespace {
 
 constexpr int lowesttrump = 6;
 
+// Removes the card from the seat's hand, the rest keeping their order.
 void takeoutofhand(signed char person, signed char cardnum) {
     PLAYERDATA& seat = player[person];
     int kept = 0;
@@ -31,6 +32,7 @@ void takeoutofhand(signed char person, signed char cardnum) {
     seat.totalcards = static_cast<signed char>(seat.totalcards - 1);
 }
 
+// The human's discard once the turned-up card is in the hand.
 signed char askhumandiscard() {
     static char textbuffer[60];
     std::snprintf(textbuffer, sizeof textbuffer, " %s%s", text(player[human].name),
@@ -39,10 +41,12 @@ signed char askhumandiscard() {
     return gethumandiscard(textbuffer, " Now You Must Discard One Card ", 0, hintdiscard);
 }
 
+// Whether the card can take a trick of the led suit: a trump or that suit.
 bool eligible(signed char cardnum, signed char ledsuit) {
     return card[cardnum].value >= lowesttrump || card[cardnum].suit == ledsuit;
 }
 
+// The makers' points: allfivepoints for all five tricks, else one.
 void creditmakers(int team, int allfivepoints) {
     if (score[team].tricks == 5) {
         score[team].points = static_cast<signed char>(score[team].points + allfivepoints);
@@ -53,12 +57,15 @@ void creditmakers(int team, int allfivepoints) {
     }
 }
 
+// Whether a seat of the team plays alone.
 bool teamalone(int team) {
     return player[team].isalone == 1 || player[team + 2].isalone == 1;
 }
 
 } // namespace
 
+// The dealer takes up the turned-up card and discards one, unless the
+// human dealer sits out for a lone partner.
 void pickcardup(signed char dealer) {
     addcard(dealer, cardturnedup);
     removecards(4);
@@ -97,6 +104,7 @@ void layaway(signed char person) {
     expertnotediscard(person, cardnum);
 }
 
+// Puts the seat's card on the trick and in the hand's history.
 void playcard(signed char person, signed char cardnum) {
     historyplay(person, cardnum);
     CARDPILE& pile = gamedata.cardpile;
@@ -136,6 +144,7 @@ void gethighcard(signed char* highcard, signed char* person) {
     }
 }
 
+// Credits the trick to the seat whose card won it and returns that seat.
 signed char whotooktrick() {
     signed char highcard = -1;
     signed char person = -1;
@@ -164,6 +173,7 @@ void whogetspoints() {
     }
 }
 
+// Five card values as one base-13 number, the first card the highest digit.
 std::int32_t gethandvalue(signed char* cardarray) {
     std::int32_t handvalue = 0;
     for (int i = 0; i < 5; ++i) {

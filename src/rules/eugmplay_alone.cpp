@@ -27,12 +27,14 @@ signed char bestcardof(signed char partner) {
     return player[partner].card[0];
 }
 
+// The best card of a lone player's partner, as the partner chooses it.
 signed char partnerscard(signed char partner) {
     signed char given = playsexpert(partner) ? expertpartnerbest(partner) : bestcardof(partner);
     historygive(partner, given);
     return given;
 }
 
+// The human, partner of a lone player, chooses the card to pass.
 void humanpassesbest(signed char person) {
     signed char given = gethumandiscard(" Your Partner Needs Your Best Card ",
                                         " Please Select One Card ", 0, hintpartnercard);
@@ -42,6 +44,7 @@ void humanpassesbest(signed char person) {
     explainhandchange(person);
 }
 
+// The lone human takes the partner's best card and discards one.
 void humantakesbest(signed char partner) {
     addcard(human, partnerscard(partner));
     int last = player[human].totalcards - 1;
@@ -52,6 +55,7 @@ void humantakesbest(signed char partner) {
     expertnotediscard(human, discarded);
 }
 
+// Whether the seat holds the five best trumps; cardarray gets them sorted.
 bool holdsunbeatablehand(signed char seat, signed char* cardarray) {
     for (int n = 0; n < 5; ++n) {
         cardarray[n] = player[seat].card[n];
@@ -60,6 +64,7 @@ bool holdsunbeatablehand(signed char seat, signed char* cardarray) {
     return gethandvalue(cardarray) == unbeatablehand;
 }
 
+// Shows the unbeatable hand in the centre and scores all five tricks.
 void laydown(signed char seat, const signed char* cardarray) {
     removecards(seat);
     displayplayernames(seat);
@@ -72,6 +77,7 @@ void laydown(signed char seat, const signed char* cardarray) {
     soundeffect(effect_laydown);
 }
 
+// Tells the human that the hand was laid down.
 void announcelaydown(signed char seat) {
     static char textbuffer[100];
     std::snprintf(textbuffer, sizeof textbuffer, "  %s%s", text(player[seat].name),
@@ -84,6 +90,7 @@ void announcelaydown(signed char seat) {
 
 } // namespace
 
+// With the passing rule on, a lone player's partner passes the best card.
 void getpartnersbest(signed char partner, signed char person) {
     if (passbest == 0) {
         return;
@@ -101,6 +108,7 @@ void getpartnersbest(signed char partner, signed char person) {
     wait(500);
 }
 
+// Lays down the first unbeatable hand in play; returns 1 if there was one.
 signed char laydownhand() {
     signed char cardarray[6];
     for (signed char seat = 0; seat < 4; ++seat) {
