@@ -5,8 +5,8 @@ include(GNUInstallDirs)
 # The one version of the program is the one the about screen and --version
 # show.
 file(STRINGS ${CMAKE_SOURCE_DIR}/src/screen/eutitle.h EUCHRE_VERSION_LINE
-  REGEX "programversion = \"[^\"]+\"")
-string(REGEX REPLACE ".*programversion = \"([^\"]+)\".*" "\\1" EUCHRE_VERSION
+  REGEX "#define PROGRAMVERSION \"[^\"]+\"")
+string(REGEX REPLACE ".*PROGRAMVERSION \"([^\"]+)\".*" "\\1" EUCHRE_VERSION
   "${EUCHRE_VERSION_LINE}")
 if(NOT EUCHRE_VERSION MATCHES "^[0-9][0-9A-Za-z.+~-]*$")
   message(FATAL_ERROR "no program version found in src/screen/eutitle.h")

@@ -19,6 +19,7 @@ signed char coloursuit(signed char suit) {
 // Values by rank position (nine, ten, jack, queen, king, ace).
 constexpr signed char trumpvalues[6] = {6, 7, 12, 8, 9, 10};
 
+// Position of a rank name in the order nine to ace.
 signed char rankposition(signed char name) {
     for (signed char position = 0; position < 6; position++) {
         if (ranknames[position] == name) {
@@ -49,6 +50,7 @@ int randomchoice(int k) {
     return static_cast<int>((static_cast<std::int32_t>(random_next()) * k) / 32768);
 }
 
+// Builds the deck in suit and rank order, nothing dealt and no trump.
 void initializecards() {
     for (signed char suit = 0; suit < 4; suit++) {
         for (signed char position = 0; position < 6; position++) {
@@ -64,6 +66,7 @@ void initializecards() {
     card[blankcard].name = 0;
 }
 
+// Draws an undealt card at random and marks it dealt.
 signed char getcard() {
     signed char cardnum;
     do {
@@ -73,6 +76,7 @@ signed char getcard() {
     return cardnum;
 }
 
+// Ranks every card under the trump suit, the bowers on top.
 void setcardvalue(signed char trumpsuit) {
     for (int n = 0; n < blankcard; n++) {
         signed char position = rankposition(card[n].name);
@@ -104,6 +108,7 @@ void sortcardsacending(signed char* cardarray, int numcards) {
     }
 }
 
+// How many of the cards are trumps once the values are set.
 int counttrumpcards(signed char* cardarray, signed char numcards) {
     int trumps = 0;
     for (int i = 0; i < numcards; i++) {

@@ -20,3 +20,10 @@ void removecards(signed char playernumber);
 // The face-down cards of a computer seat as its hand now stands.
 void redrawcomputerhand(signed char person);
 void sorthumancards(signed char* cardarray, signed char numcards);
+// Puts a card at the end of a seat's hand, without drawing it.
+void addcard(signed char person, signed char cardnum);
+// Draws card n of a seat's hand in its place: face up for the human, face
+// down for the others.
+void drawhandcard(signed char person, int n, signed char cardnum);
+// The rest of the deck, face down in the centre of the table.
+void printkitty();

@@ -1,37 +1,19 @@
 #include "cards/eucard.h"
 #include "cards/euchre.h"
+#include "cards/eutable.h"
 #include "devices/euspeed.h"
 #include "expert/expert.h"
 #include "screen/euplayer.h"
 
 namespace {
 
-// Each later card of a hand overlaps the one before: two rows up at the
-// sides, four columns right at the top and bottom.
-void drawdealtcard(signed char person, int position, signed char cardnum) {
-    switch (person) {
-    case 0:
-        printfacedowncard(1, 15 - 2 * position, 0, cardnum);
-        break;
-    case 1:
-        printfacedowncard(27 + 4 * position, 2, 1, cardnum);
-        break;
-    case 2:
-        printfacedowncard(66, 15 - 2 * position, 0, cardnum);
-        break;
-    default:
-        printcard(27 + 4 * position, 18, cardnum);
-        break;
-    }
-}
-
+// Deals a packet of cards to a seat, one at a time on the table.
 void dealpacket(signed char person, int packetsize) {
     PLAYERDATA& seat = player[person];
     for (int n = 0; n < packetsize; n++) {
         signed char cardnum = getcard();
-        seat.card[seat.totalcards] = cardnum;
-        seat.totalcards++;
-        drawdealtcard(person, seat.totalcards - 1, cardnum);
+        addcard(person, cardnum);
+        drawhandcard(person, seat.totalcards - 1, cardnum);
         wait(100);
     }
     // The new cards may have covered the name tag.
@@ -40,6 +22,28 @@ void dealpacket(signed char person, int packetsize) {
 
 } // namespace
 
+void addcard(signed char person, signed char cardnum) {
+    PLAYERDATA& seat = player[person];
+    seat.card[seat.totalcards] = cardnum;
+    seat.totalcards = static_cast<signed char>(seat.totalcards + 1);
+}
+
+// Each later card of a hand overlaps the one before.
+void drawhandcard(signed char person, int n, signed char cardnum) {
+    TABLESPOT spot = handspot(person, n);
+    if (person == human) {
+        printcard(spot.x, spot.y, cardnum);
+    } else {
+        printfacedowncard(spot.x, spot.y, person == 1 ? 1 : 0, cardnum);
+    }
+}
+
+void printkitty() {
+    printfacedowncard(kittyspot.x, kittyspot.y, 1, -1);
+}
+
+// Deals packets of three, then of two, round from the dealer's left, and
+// turns up a card.
 void dealcards(signed char dealer) {
     initializecards();
     expertnewdeal(dealer);
@@ -49,7 +53,7 @@ void dealcards(signed char dealer) {
         dealpacket(person, packet < 4 ? 3 : 2);
     }
     cardturnedup = getcard();
-    printcard(36, 10, cardturnedup);
+    printcard(turnedupspot.x, turnedupspot.y, cardturnedup);
     wait(500);
-    sorthumancards(player[3].card, player[3].totalcards);
+    sorthumancards(player[human].card, player[human].totalcards);
 }

@@ -1,5 +1,6 @@
 #include "cards/eucard.h"
 #include "cards/euchre.h"
+#include "cards/eutable.h"
 #include "devices/euspeed.h"
 #include "screen/euplayer.h"
 
@@ -18,12 +19,13 @@ void appendgroup(SUITGROUP& group, signed char* arranged, int& arrangedcount) {
     }
 }
 
+// Draws the human's hand in its new order.
 void redrawhumanhand(const signed char* cardarray, int numcards) {
-    removecards(3);
+    removecards(human);
     for (int p = 0; p < numcards; p++) {
-        printcard(27 + 4 * p, 18, cardarray[p]);
+        drawhandcard(human, p, cardarray[p]);
     }
-    displayplayernames(3);
+    displayplayernames(human);
     wait(500);
 }
 
@@ -32,7 +34,7 @@ void redrawhumanhand(const signed char* cardarray, int numcards) {
 // Groups by the current suit field, so that once trump is made the left
 // bower sits among the trumps, which lead the hand.
 void sorthumancards(signed char* cardarray, signed char numcards) {
-    if (sortok == 0 || player[3].isingame == 0) {
+    if (sortok == 0 || player[human].isingame == 0) {
         return;
     }
     SUITGROUP groups[4] = {};

@@ -1,5 +1,6 @@
 #include "cards/eucard.h"
 #include "cards/euchre.h"
+#include "cards/eutable.h"
 #include "screen/eumlib.h"
 #include "screen/eutext.h"
 #include "screen/euwindow.h"
@@ -8,11 +9,6 @@
 
 namespace {
 
-constexpr int red = 4;
-constexpr int black = 0;
-constexpr int lightgrey = 7;
-constexpr int green = 2;
-constexpr int lightgreen = 10;
 constexpr char backfill = static_cast<char>(0xB1);
 
 // During a hand the left bower carries the trump suit; a picture always
@@ -21,6 +17,7 @@ int printedsuit(signed char cardnum) {
     return cardnum / 6;
 }
 
+// The code page character of the card's printed suit.
 char suitsymbol(signed char cardnum) {
     return static_cast<char>(printedsuit(cardnum) + 3);
 }
@@ -35,11 +32,12 @@ constexpr AREA tableareas[5] = {
 
 } // namespace
 
+// Draws a card face up with its top left corner at x, y.
 void printcard(int x, int y, signed char cardnum) {
     signed char keptcolor = config.forecolor;
     config.forecolor = static_cast<signed char>(printedsuit(cardnum) < 2 ? red : black);
-    makebox(x, y, x + 11, y + 6, config.forecolor, lightgrey, 0);
-    color_(config.forecolor, lightgrey, -1);
+    makebox(x, y, x + 11, y + 6, config.forecolor, lightgray, singlebox);
+    color_(config.forecolor, lightgray, -1);
 
     // The ten is named '1' and shown as "10".
     char rank[3] = {static_cast<char>(card[cardnum].name), 0, 0};
@@ -55,6 +53,7 @@ void printcard(int x, int y, signed char cardnum) {
     config.forecolor = keptcolor;
 }
 
+// Draws a card back, upright (direction 1) or on its side; debug shows the card.
 void printfacedowncard(int x1, int y1, signed char direction, int cnum) {
     int x2 = direction == 1 ? x1 + 12 : x1 + 15;
     int y2 = direction == 1 ? y1 + 6 : y1 + 5;
@@ -62,7 +61,7 @@ void printfacedowncard(int x1, int y1, signed char direction, int cnum) {
     std::memset(fill, backfill, static_cast<size_t>(x2 - x1 - 2));
 
     // The frame takes the table's print colour; only the fill is light green.
-    makebox(x1, y1, x2, y2, lightgreen, green, 0);
+    makebox(x1, y1, x2, y2, lightgreen, green, singlebox);
     signed char keptcolor = config.forecolor;
     config.forecolor = lightgreen;
     color_(lightgreen, green, -1);
@@ -76,10 +75,11 @@ void printfacedowncard(int x1, int y1, signed char direction, int cnum) {
     config.forecolor = keptcolor;
 }
 
+// Clears a seat's hand area, or the centre for 4.
 void removecards(signed char playernumber) {
     if (playernumber < 0 || playernumber > 4) {
         return;
     }
     const AREA& area = tableareas[playernumber];
-    makebox(area.x1, area.y1, area.x2, area.y2, config.forecolor, config.backcolor, 2);
+    makebox(area.x1, area.y1, area.x2, area.y2, config.forecolor, config.backcolor, blankbox);
 }

@@ -9,6 +9,7 @@ SCOREINFO score[2];
 CONFIGDATA config;
 signed char cardturnedup;
 
+// Exchanges two card numbers.
 void swapbytes(signed char* parm1, signed char* parm2) {
     signed char held = *parm1;
     *parm1 = *parm2;

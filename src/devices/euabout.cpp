@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "cards/euchre.h"
+#include "cards/eutable.h"
 #include "devices/eukeybd.h"
 #include "devices/eumouse.h"
 #include "devices/euscreen.h"
@@ -19,11 +20,11 @@ signed char functionactive = 0;
 namespace {
 
 void drawaboutbox() {
-    makebox(1, 2, 80, 25, 0, 5, 1);
+    makebox(1, 2, 80, 25, black, magenta, doublebox);
     for (int n = 0; n < aboutlinecount; n++) {
         print(15, 10 + n, "%s", aboutlines[n]);
     }
-    makebox(34, 22, 48, 24, 0, 7, 0);
+    makebox(34, 22, 48, 24, black, lightgray, singlebox);
 }
 
 int leftclickkey(const MOUSESTATUS& mouse) {
@@ -33,13 +34,13 @@ int leftclickkey(const MOUSESTATUS& mouse) {
     if (row == 23 && column >= 37 && column <= 45) {
         key = enterkey;
     }
-    if (row == 1 && column >= 36 && column <= 47) {
+    if (ontopspot(quitspot, column, row)) {
         goodbye();
     }
-    if (row == 1 && column == 14) {
+    if (ontopspot(slowerspot, column, row)) {
         decreasespeed();
     }
-    if (row == 1 && column == 25) {
+    if (ontopspot(fasterspot, column, row)) {
         increasespeed();
     }
     return key;

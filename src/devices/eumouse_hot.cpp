@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "cards/euchre.h"
+#include "cards/eutable.h"
 #include "devices/euabout.h"
 #include "devices/eukeybd.h"
 #include "devices/eumouse.h"
@@ -19,8 +20,8 @@ bool bothbuttons(const MOUSESTATUS& mouse) {
     return mouse.leftbutton == 1 && mouse.rightbutton == 1;
 }
 
-bool ontopline(const MOUSESTATUS& mouse, int first, int last) {
-    return mouse.vertposition == 1 && mouse.horizposition >= first && mouse.horizposition <= last;
+bool ontopline(const MOUSESTATUS& mouse, TOPSPOT spot) {
+    return ontopspot(spot, mouse.horizposition, mouse.vertposition);
 }
 
 bool inrectangle(const std::int16_t* location, const MOUSESTATUS& mouse) {
@@ -45,16 +46,16 @@ void clickdialog(const MOUSESTATUS& mouse) {
 }
 
 void leftclick(const MOUSESTATUS& mouse) {
-    if (ontopline(mouse, 36, 47)) {
+    if (ontopline(mouse, quitspot)) {
         goodbye();
     }
-    if (ontopline(mouse, 56, 68)) {
+    if (ontopline(mouse, aboutspot)) {
         displayaboutscreen();
     }
-    if (ontopline(mouse, 14, 14)) {
+    if (ontopline(mouse, slowerspot)) {
         decreasespeed();
     }
-    if (ontopline(mouse, 25, 25)) {
+    if (ontopline(mouse, fasterspot)) {
         increasespeed();
     }
     if (dialog.dialogactive == 1) {

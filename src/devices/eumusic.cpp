@@ -1,6 +1,7 @@
 #include "devices/eumusic.h"
 
 #include "cards/euchre.h"
+#include "cards/eutable.h"
 #include "platform/machine.h"
 #include "platform/speaker.h"
 
@@ -49,19 +50,19 @@ void soundeffect(signed char type) {
     if (sound_ok == 0)
         return;
     switch (type) {
-    case 0:
+    case effect_point:
         pointscored();
         break;
-    case 1:
+    case effect_mustfollow:
         mustfollowsuit();
         break;
-    case 2:
+    case effect_euchred:
         euchred();
         break;
-    case 3:
+    case effect_alltricks:
         alltricks();
         break;
-    case 4:
+    case effect_laydown:
         unbeatablehand();
         break;
     default:

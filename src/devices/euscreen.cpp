@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "cards/euchre.h"
+#include "cards/eutable.h"
 #include "devices/eukeybd.h"
 #include "devices/eumouse.h"
 #include "platform/console.h"
@@ -47,13 +48,13 @@ void takestoredname(const unsigned char* field) {
 }
 
 void setcolours() {
-    config.backcolor = 3;
-    config.forecolor = 0;
-    config.bordercolor = 1;
-    config.windbackcolor = 7;
-    config.windforecolor = 0;
-    config.windhlitcolor = 3;
-    config.buttoncolor = 5;
+    config.backcolor = cyan;
+    config.forecolor = black;
+    config.bordercolor = blue;
+    config.windbackcolor = lightgray;
+    config.windforecolor = black;
+    config.windhlitcolor = cyan;
+    config.buttoncolor = magenta;
 }
 
 bool bothbuttonsdown() {
@@ -128,8 +129,10 @@ void initializescreen() {
 
 void displayhotkeys() {
     makebutton(2, 1, 80, 1, "", config.windbackcolor, config.windbackcolor);
-    makebutton(36, 1, 47, 1, "ESC - QUIT", config.windforecolor, config.buttoncolor);
-    makebutton(56, 1, 68, 1, "F10 - ABOUT", config.windforecolor, config.buttoncolor);
+    makebutton(quitspot.first, 1, quitspot.last, 1, "ESC - QUIT", config.windforecolor,
+               config.buttoncolor);
+    makebutton(aboutspot.first, 1, aboutspot.last, 1, "F10 - ABOUT", config.windforecolor,
+               config.buttoncolor);
 }
 
 void saveviewsettings(VIEWINFO* viewsettings) {
@@ -154,7 +157,7 @@ void boss() {
     saveviewsettings(&viewsettings);
     signed char c = config.forecolor;
     config.forecolor = 7;
-    color_(7, 0, 0);
+    color_(lightgray, black, black);
     clrscr_();
     _setcursortype(_NORMALCURSOR);
     print(1, 1, "C:\\>");

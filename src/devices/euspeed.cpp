@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "cards/euchre.h"
+#include "cards/eutable.h"
 #include "platform/machine.h"
 #include "screen/eumlib.h"
 #include "screen/eutext.h"
@@ -19,21 +20,21 @@ constexpr signed char fastest = 10;
 // Drawn from the timer hook at any point of the game, so the colours in
 // force before the call are put back.
 void displayspeedbar() {
-    int f_c = getforecolor();
-    int b_c = getbackcolor();
-    int br_c = getborcolor();
-    signed char conf_c = config.forecolor;
-    color_(0, 4, -1);
-    print(14, 1, "%c", '-');
-    print(25, 1, "%c", '+');
-    const char* spd = "  SPEED   ";
-    color_(0, 2, -1);
-    print(15, 1, "%s", spd);
-    color_(-1, 0, -1);
-    config.forecolor = 2;
-    print(14 + config.speed, 1, "%c", spd[config.speed - 1]);
-    config.forecolor = conf_c;
-    color_(f_c, b_c, br_c);
+    int forecolor = getforecolor();
+    int backcolor = getbackcolor();
+    int bordercolor = getborcolor();
+    signed char configforecolor = config.forecolor;
+    color_(black, red, -1);
+    print(slowerspot.first, 1, "%c", '-');
+    print(fasterspot.first, 1, "%c", '+');
+    const char* bar = "  SPEED   ";
+    color_(black, green, -1);
+    print(slowerspot.first + 1, 1, "%s", bar);
+    color_(-1, black, -1);
+    config.forecolor = green;
+    print(slowerspot.first + config.speed, 1, "%c", bar[config.speed - 1]);
+    config.forecolor = configforecolor;
+    color_(forecolor, backcolor, bordercolor);
 }
 
 void increasespeed() {

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "cards/euchre.h"
+#include "cards/eutable.h"
 #include "expert/exbid.h"
 #include "expert/expert.h"
 #include "expert/explay.h"
 
 namespace {
 
-constexpr signed char human = 3;
 const char* const suitwords[4] = {"Hearts", "Diamonds", "Clubs", "Spades"};
 
 // The human's view, never the open hands, whatever the seat's style.

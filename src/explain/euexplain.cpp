@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cards/eucard.h"
+#include "cards/eutable.h"
 #include "devices/euspeed.h"
 #include "platform/console.h"
 #include "platform/machine.h"
@@ -17,7 +18,6 @@ signed char explain = 0;
 
 namespace {
 
-constexpr signed char human = 3;
 constexpr unsigned shortestshowing = 500;
 constexpr unsigned tablepause = 500;
 constexpr int highlightbackground = 6;
@@ -55,7 +55,7 @@ void readablepause(unsigned dur) {
 void openballoon(int x1, int y1, int x2, int y2) {
     balloon = BALLOON{x1, y1, x2, y2, true, {}};
     gettext_(x1, y1, x2, y2, balloon.saved);
-    makebox(x1, y1, x2, y2, config.windforecolor, config.windbackcolor, 1);
+    makebox(x1, y1, x2, y2, config.windforecolor, config.windbackcolor, doublebox);
     color_(config.windforecolor, config.windbackcolor, -1);
 }
 
@@ -91,16 +91,17 @@ void tellthetable(const std::string& one, const std::string& two) {
 // The visible strip of a card in the trick: four columns, all twelve for
 // the last card played.
 void marktrickcard(int slot) {
-    const int x1 = 28 + 4 * slot;
+    const TABLESPOT spot = trickspot(slot);
+    const int x1 = spot.x;
     const int x2 = slot == gamedata.cardpile.index - 1 ? x1 + 11 : x1 + 3;
     unsigned char cells[12 * 7 * 2];
-    gettext_(x1, 10, x2, 16, cells);
+    gettext_(x1, spot.y, x2, spot.y + 6, cells);
     for (int n = 1; n < (x2 - x1 + 1) * 7 * 2; n += 2) {
         if ((cells[n] >> 4) == cardbackground) {
             cells[n] = static_cast<unsigned char>(highlightbackground << 4 | (cells[n] & 0x0F));
         }
     }
-    puttext_(x1, 10, x2, 16, cells);
+    puttext_(x1, spot.y, x2, spot.y + 6, cells);
 }
 
 std::string teamname(int team) {
@@ -178,7 +179,7 @@ void explainalone(signed char suit) {
     if (explain != 1) {
         return;
     }
-    color_(0, 3, -1);
+    color_(black, cyan, -1);
     print(69, 25, "%s", suit != -1 && someonealone() ? "  Alone   " : "          ");
 }
 

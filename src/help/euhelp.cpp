@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cards/euchre.h"
+#include "cards/eutable.h"
 #include "devices/eukeybd.h"
 #include "devices/eumouse.h"
 #include "devices/euscreen.h"
@@ -23,7 +24,7 @@ constexpr int downkey = 0x5000;
 constexpr int closehelp = 0;
 
 void drawhelppage(int page) {
-    makebox(1, 2, 80, 25, 0, 5, 1);
+    makebox(1, 2, 80, 25, black, magenta, doublebox);
     int row = 4;
     for (const std::string& line : helppage(page)) {
         printtext(4, row++, line);

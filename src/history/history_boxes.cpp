@@ -7,6 +7,7 @@
 
 #include "cards/eucard.h"
 #include "cards/euchre.h"
+#include "cards/eutable.h"
 #include "devices/euabout.h"
 #include "devices/eukeybd.h"
 #include "devices/eumouse.h"
@@ -65,7 +66,7 @@ std::string nameof(int seat) {
 }
 
 void drawlasttrick(const LASTTRICK& last) {
-    makebox(boxleft, boxtop, boxright, boxtop + 17, 0, 5, 1);
+    makebox(boxleft, boxtop, boxright, boxtop + 17, black, magenta, doublebox);
     centred(boxtop + 1, "The Last Trick");
     // A trick is only played once trump is made.
     centred(boxtop + 3, std::string("Trump: ") + suitnames[gamedata.trumpsuit] + ", made by " +
@@ -73,7 +74,7 @@ void drawlasttrick(const LASTTRICK& last) {
     for (int n = 0; n < last.count; ++n) {
         int x = boxleft + 2 + 14 * n;
         printcard(x, boxtop + 5, static_cast<signed char>(last.cards[n]));
-        color_(-1, 5, -1);
+        color_(-1, magenta, -1);
         print(x + 1, boxtop + 12, "%s", nameof(last.seats[n]).c_str());
         if (last.seats[n] == last.winner) {
             print(x + 1, boxtop + 13, "took it");
@@ -96,7 +97,7 @@ void drawlines(const std::vector<std::string>& lines) {
         }
     }
     int bottom = boxtop + 3 + static_cast<int>(lines.size());
-    makebox(left, boxtop, right, bottom + 2, 0, 5, 1);
+    makebox(left, boxtop, right, bottom + 2, black, magenta, doublebox);
     for (std::size_t n = 0; n < lines.size(); ++n) {
         int row = boxtop + 2 + static_cast<int>(n);
         if (n == 0) {

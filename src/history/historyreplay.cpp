@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cards/euchre.h"
+#include "cards/eutable.h"
 #include "history/history.h"
 #include "history/historystate.h"
 #include "rules/eugame.h"
@@ -93,10 +94,7 @@ void showreplayend(const REPLAYRESULT& result) {
     if (result.diverged) {
         historysetproblem(result.message);
     }
-    dialog.text_line_one = line.c_str();
-    dialog.text_line_two = "";
-    dialog.numbuttons = 1;
-    dialog.buttontext[0] = "<C>ontinue";
-    dialog.hotkey[0] = 'c';
-    opendialogbox(0);
+    setdialog(line.c_str(), "");
+    setbutton("<C>ontinue", 'c');
+    opendialogbox(questiondialog);
 }

@@ -1,5 +1,6 @@
 #include "cards/eucard.h"
 #include "cards/euchre.h"
+#include "cards/eutable.h"
 #include "expert/expert.h"
 #include "logic/eulogic.h"
 #include "rules/eugmplay.h"
@@ -30,6 +31,7 @@ CHOICE cardsofledsuit(const PLAYERDATA& seat) {
     return choice;
 }
 
+// Every card of the seat's hand as a choice.
 CHOICE wholehand(const PLAYERDATA& seat) {
     CHOICE choice = {};
     for (int n = 0; n < seat.totalcards; n++) {
@@ -39,11 +41,13 @@ CHOICE wholehand(const PLAYERDATA& seat) {
     return choice;
 }
 
+// Whether the next card played ends the trick.
 bool playslast() {
     return (gamedata.loaner == 0 && gamedata.cardpile.index == 3) ||
            (gamedata.loaner == 1 && gamedata.cardpile.index == 2);
 }
 
+// Whether the partner holds the trick well enough to be left with it.
 bool partneriswinning(signed char person, signed char highcard, signed char highperson) {
     // A partner winning with a plain nine, ten or jack is trusted to hold
     // the trick only when this seat plays fourth.
@@ -89,6 +93,7 @@ signed char winningtrump(CHOICE& best, signed char highcard) {
 
 } // namespace
 
+// A computer seat's card when following the lead.
 signed char classicfollow(signed char person) {
     CHOICE choice = cardsofledsuit(player[person]);
     if (choice.count == 0) {
@@ -118,20 +123,22 @@ signed char classicfollow(signed char person) {
 
 namespace {
 
+// The card a computer seat follows with, the way the seat plays.
 signed char choosecard(signed char person) {
     return playsexpert(person) ? expertcardfor(person) : classicfollow(person);
 }
 
 } // namespace
 
+// The other seats in the hand play to the trick, in turn after the lead.
 void playofflead(signed char lead) {
     for (int step = 1; step < 4; step++) {
         signed char person = static_cast<signed char>((lead + step) % 4);
         if (player[person].isingame == 0) {
             continue;
         }
-        if (person == 3) {
-            playcard(3, choosehumancard(", It's Your Turn To Play  ", 1));
+        if (person == human) {
+            playcard(human, choosehumancard(", It's Your Turn To Play  ", 1));
         } else {
             decidewhichcardtoplay(person);
         }

@@ -1,5 +1,6 @@
 #include "cards/eucard.h"
 #include "cards/euchre.h"
+#include "cards/eutable.h"
 #include "expert/expert.h"
 #include "logic/eulogic.h"
 #include "rules/eugmplay.h"
@@ -42,6 +43,7 @@ bool suitwastrumped(signed char suit) {
 
 } // namespace
 
+// A computer seat's lead: its best card alone, else the least risky one.
 signed char classiclead(signed char person) {
     const PLAYERDATA& seat = player[person];
     signed char cardarray[6];
@@ -68,16 +70,18 @@ signed char classiclead(signed char person) {
 
 namespace {
 
+// The card a computer seat leads, the way the seat plays.
 signed char computerlead(signed char person) {
     return playsexpert(person) ? expertcardfor(person) : classiclead(person);
 }
 
 } // namespace
 
+// The lead seat is named and plays the first card of the trick.
 void leadoff(signed char person) {
     identifylead(person);
     signed char cardnum =
-        person == 3 ? choosehumancard(", It's Your Lead  ", 0) : computerlead(person);
+        person == human ? choosehumancard(", It's Your Lead  ", 0) : computerlead(person);
     playcard(person, cardnum);
 }
 

@@ -4,6 +4,7 @@
 
 #include "cards/eucard.h"
 #include "cards/euchre.h"
+#include "cards/eutable.h"
 #include "devices/euspeed.h"
 #include "explain/euexplain.h"
 #include "history/history.h"
@@ -14,6 +15,7 @@
 
 namespace {
 
+// Clears every hand and the centre, and puts the name tags back.
 void cleartable() {
     for (signed char n = 0; n <= 4; ++n) {
         removecards(n);
@@ -36,7 +38,7 @@ void dealandbid(signed char* dealer) {
         decideonturnedupcard(*dealer);
         if (gamedata.trumpsuit == -1) {
             removecards(4);
-            printfacedowncard(28, 10, 1, -1);
+            printkitty();
             wait(300);
             decideonothertrumps(*dealer);
         }
@@ -55,6 +57,7 @@ bool handsettled(int otherteam) {
     return (a == 3 && b == 1) || (a == 1 && b == 3) || score[otherteam].tricks == 3;
 }
 
+// The first seat still in the hand, going round from the dealer's left.
 signed char firstlead(signed char dealer) {
     signed char lead = nextseat(dealer);
     while (player[lead].isingame == 0) {
@@ -63,8 +66,9 @@ signed char firstlead(signed char dealer) {
     return lead;
 }
 
+// Plays the hand's five tricks, fewer once it is settled and skipping is on.
 void playtricks(signed char dealer) {
-    sorthumancards(player[3].card, player[3].totalcards);
+    sorthumancards(player[human].card, player[human].totalcards);
     signed char lead = firstlead(dealer);
     int otherteam = gamedata.whomadetrump % 2 == 0 ? 1 : 0;
     gamedata.cardsplayed.index = 0;
@@ -98,6 +102,7 @@ int findpartner(int playernumber) {
     return playernumber < 2 ? playernumber + 2 : playernumber - 2;
 }
 
+// No trump, maker or lone hand, and no cards played, before a deal.
 void initializegamedata() {
     gamedata.trumpsuit = -1;
     gamedata.whomadetrump = -1;
@@ -107,6 +112,7 @@ void initializegamedata() {
     gamedata.cardsplayed.index = 0;
 }
 
+// Plays hands until a team reaches the game's points.
 void letthegamebegin() {
     signed char dealer = 0;
     displayscore();

@@ -7,6 +7,7 @@
 
 #include "cards/eucard.h"
 #include "cards/euchre.h"
+#include "cards/eutable.h"
 #include "expert/exhint.h"
 #include "expert/expert.h"
 #include "history/history.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr signed char human = 3;
 constexpr int pass = 0;
 constexpr int maketrump = 1;
 constexpr int goalone = 2;
@@ -42,6 +42,7 @@ int limitalone(int result, signed char person) {
     return result;
 }
 
+// Copies the seat's hand and gives its card count.
 int copyhand(signed char person, signed char* cardarray) {
     for (int n = 0; n < player[person].totalcards; ++n) {
         cardarray[n] = player[person].card[n];
@@ -49,12 +50,14 @@ int copyhand(signed char person, signed char* cardarray) {
     return player[person].totalcards;
 }
 
+// The maker plays alone; the partner sits the hand out.
 void playalone(signed char person, signed char partner) {
     gamedata.loaner = 1;
     player[person].isalone = 1;
     player[partner].isingame = 0;
 }
 
+// Takes the sitting-out partner's cards off the table.
 void leavetable(signed char partner) {
     removecards(partner);
     displayplayernames(partner);
@@ -84,28 +87,24 @@ int judgeturnedup(signed char person, signed char dealer) {
     return limitalone(evaluatehand(cardarray, numcards), person);
 }
 
+// The human's first-round answer: pass, order (or pick) up, or go alone.
 int askhumanturnedup(signed char dealer) {
     static char textbuffer[100];
     std::snprintf(textbuffer, sizeof textbuffer, "%s, It's Your turn", text(player[human].name));
-    dialog.text_line_one = textbuffer;
-    dialog.text_line_two = "Choose One";
-    dialog.numbuttons = 3;
-    dialog.buttontext[0] = "P<a>ss";
-    dialog.hotkey[0] = 'a';
+    setdialog(textbuffer, "Choose One");
+    setbutton("P<a>ss", 'a');
     if (dealer == human) {
-        dialog.buttontext[1] = "P<i>ck It Up";
-        dialog.hotkey[1] = 'i';
+        setbutton("P<i>ck It Up", 'i');
     } else {
-        dialog.buttontext[1] = "<O>rder It Up";
-        dialog.hotkey[1] = 'o';
+        setbutton("<O>rder It Up", 'o');
     }
-    dialog.buttontext[2] = "<G>o Alone";
-    dialog.hotkey[2] = 'g';
+    setbutton("<G>o Alone", 'g');
     offerhint(hintturnedup);
-    opendialogbox(0);
+    opendialogbox(questiondialog);
     return dialog.currentbutton;
 }
 
+// The turned-up card's suit becomes trump, the left bower moved into it.
 void maketurnedupsuittrump(signed char person, signed char dealer) {
     gamedata.trumpsuit = card[cardturnedup].suit;
     card[getleftbower(gamedata.trumpsuit)].suit = gamedata.trumpsuit;
@@ -113,6 +112,7 @@ void maketurnedupsuittrump(signed char person, signed char dealer) {
     gamedata.whohascardturnedup = dealer;
 }
 
+// A seat orders the turned-up card up and the dealer picks it up.
 void orderup(signed char person, signed char dealer) {
     if (person == dealer) {
         speak(person, "I'll", "Pick It Up");
@@ -124,6 +124,7 @@ void orderup(signed char person, signed char dealer) {
     pickcardup(dealer);
 }
 
+// A seat orders the card up and goes alone, taking the partner's best card.
 void orderupalone(signed char person, signed char dealer) {
     signed char partner = static_cast<signed char>(findpartner(person));
     speak(person, "I'll", "Go Alone");
@@ -135,6 +136,7 @@ void orderupalone(signed char person, signed char dealer) {
     leavetable(partner);
 }
 
+// The three suits other than the turned-down card's, for the second round.
 void availablesuits(SUITCHOICE* choices) {
     int count = 0;
     for (signed char suit = 0; suit < 4; ++suit) {
@@ -185,18 +187,15 @@ int judgeothertrumps(signed char person, const SUITCHOICE* choices, bool stuck, 
 int askhumanwhethertoname(bool stuck) {
     static char textbuffer[100];
     std::snprintf(textbuffer, sizeof textbuffer, " %s, It's Your turn", text(player[human].name));
-    dialog.text_line_one = textbuffer;
-    dialog.text_line_two = "Choose One";
+    setdialog(textbuffer, "Choose One");
     int first = stuck ? 1 : 0;
-    const char* const buttons[3] = {"P<a>ss", "<M>ake Trump", "<G>o Alone"};
-    const std::int16_t hotkeys[3] = {'a', 'm', 'g'};
-    dialog.numbuttons = static_cast<signed char>(3 - first);
-    for (int n = first; n < 3; ++n) {
-        dialog.buttontext[n - first] = buttons[n];
-        dialog.hotkey[n - first] = hotkeys[n];
+    if (!stuck) {
+        setbutton("P<a>ss", 'a');
     }
+    setbutton("<M>ake Trump", 'm');
+    setbutton("<G>o Alone", 'g');
     offerhint(hintwhethertoname);
-    opendialogbox(0);
+    opendialogbox(questiondialog);
     return dialog.currentbutton + first;
 }
 
@@ -205,20 +204,17 @@ signed char askhumanwhichsuit(const SUITCHOICE* choices) {
     static char textbuffer[100];
     std::snprintf(textbuffer, sizeof textbuffer, " %s, Make Which Suit Trump? ",
                   text(player[human].name));
-    dialog.text_line_one = textbuffer;
-    dialog.text_line_two = "Choose One";
-    dialog.numbuttons = 4;
+    setdialog(textbuffer, "Choose One");
     for (int n = 0; n < 3; ++n) {
-        dialog.buttontext[n] = choices[n].text;
-        dialog.hotkey[n] = suithotkeys[choices[n].suit];
+        setbutton(choices[n].text, suithotkeys[choices[n].suit]);
     }
-    dialog.buttontext[3] = "C<A>NCEL";
-    dialog.hotkey[3] = 'a';
+    setbutton("C<A>NCEL", 'a');
     offerhint(hintwhichsuit);
-    opendialogbox(0);
+    opendialogbox(questiondialog);
     return dialog.currentbutton == 3 ? -1 : choices[dialog.currentbutton].suit;
 }
 
+// The human's second-round answer, asked again while the suit is cancelled.
 int askhumanothertrump(const SUITCHOICE* choices, bool stuck, signed char* suit) {
     int result;
     do {
@@ -233,6 +229,7 @@ int askhumanothertrump(const SUITCHOICE* choices, bool stuck, signed char* suit)
     return result;
 }
 
+// Makes the suit trump for the seat; nobody holds a turned-up card.
 void nametrump(signed char suit, signed char person) {
     gamedata.trumpsuit = suit;
     setcardvalue(suit);
@@ -241,12 +238,14 @@ void nametrump(signed char suit, signed char person) {
     gamedata.whohascardturnedup = -1;
 }
 
+// A seat names trump in the second round.
 void nameothertrump(signed char person, signed char suit) {
     speak(person, "Trumps Are", suitnames[suit]);
     nametrump(suit, person);
     displaytrumpsuit(suit, text(player[person].name));
 }
 
+// A seat names trump in the second round and goes alone.
 void nameothertrumpalone(signed char person, signed char suit) {
     signed char partner = static_cast<signed char>(findpartner(person));
     speak(person, "Going Alone", suitnames[suit]);
@@ -259,6 +258,7 @@ void nameothertrumpalone(signed char person, signed char suit) {
 
 } // namespace
 
+// The first round: each seat in turn passes, orders up or goes alone.
 void decideonturnedupcard(signed char dealer) {
     setcardvalue(card[cardturnedup].suit);
     signed char person = dealer;
@@ -278,6 +278,7 @@ void decideonturnedupcard(signed char dealer) {
     }
 }
 
+// The second round: each seat in turn passes or names another suit.
 void decideonothertrumps(signed char dealer) {
     SUITCHOICE choices[3];
     availablesuits(choices);

@@ -6,6 +6,7 @@
 
 #include "cards/eucard.h"
 #include "cards/euchre.h"
+#include "cards/eutable.h"
 #include "devices/eumusic.h"
 #include "devices/euspeed.h"
 #include "expert/exhint.h"
@@ -17,15 +18,9 @@
 
 namespace {
 
-constexpr signed char human = 3;
 constexpr int lowesttrump = 6;
 
-void addcard(signed char person, signed char cardnum) {
-    PLAYERDATA& seat = player[person];
-    seat.card[seat.totalcards] = cardnum;
-    seat.totalcards = static_cast<signed char>(seat.totalcards + 1);
-}
-
+// Removes the card from the seat's hand, the rest keeping their order.
 void takeoutofhand(signed char person, signed char cardnum) {
     PLAYERDATA& seat = player[person];
     int kept = 0;
@@ -37,6 +32,7 @@ void takeoutofhand(signed char person, signed char cardnum) {
     seat.totalcards = static_cast<signed char>(seat.totalcards - 1);
 }
 
+// The human's discard once the turned-up card is in the hand.
 signed char askhumandiscard() {
     static char textbuffer[60];
     std::snprintf(textbuffer, sizeof textbuffer, " %s%s", text(player[human].name),
@@ -45,31 +41,36 @@ signed char askhumandiscard() {
     return gethumandiscard(textbuffer, " Now You Must Discard One Card ", 0, hintdiscard);
 }
 
+// Whether the card can take a trick of the led suit: a trump or that suit.
 bool eligible(signed char cardnum, signed char ledsuit) {
     return card[cardnum].value >= lowesttrump || card[cardnum].suit == ledsuit;
 }
 
+// The makers' points: allfivepoints for all five tricks, else one.
 void creditmakers(int team, int allfivepoints) {
     if (score[team].tricks == 5) {
         score[team].points = static_cast<signed char>(score[team].points + allfivepoints);
-        soundeffect(3);
+        soundeffect(effect_alltricks);
     } else {
         score[team].points = static_cast<signed char>(score[team].points + 1);
-        soundeffect(0);
+        soundeffect(effect_point);
     }
 }
 
+// Whether a seat of the team plays alone.
 bool teamalone(int team) {
     return player[team].isalone == 1 || player[team + 2].isalone == 1;
 }
 
 } // namespace
 
+// The dealer takes up the turned-up card and discards one, unless the
+// human dealer sits out for a lone partner.
 void pickcardup(signed char dealer) {
     addcard(dealer, cardturnedup);
     removecards(4);
     if (dealer == human) {
-        printcard(27 + 4 * (player[human].totalcards - 1), 18, cardturnedup);
+        drawhandcard(human, player[human].totalcards - 1, cardturnedup);
         // The human is about to sit out and hand a card to the lone partner.
         if (player[1].isalone == 1) {
             return;
@@ -81,7 +82,7 @@ void pickcardup(signed char dealer) {
         layaway(dealer);
         explainhandchange(dealer);
     }
-    printfacedowncard(28, 10, 1, -1);
+    printkitty();
     wait(500);
 }
 
@@ -103,12 +104,14 @@ void layaway(signed char person) {
     expertnotediscard(person, cardnum);
 }
 
+// Puts the seat's card on the trick and in the hand's history.
 void playcard(signed char person, signed char cardnum) {
     historyplay(person, cardnum);
     CARDPILE& pile = gamedata.cardpile;
     pile.card[pile.index] = cardnum;
     pile.player[pile.index] = person;
-    printcard(28 + 4 * pile.index, 10, cardnum);
+    TABLESPOT spot = trickspot(pile.index);
+    printcard(spot.x, spot.y, cardnum);
     pile.index = static_cast<signed char>(pile.index + 1);
 
     CARDHISTORY& history = gamedata.cardsplayed;
@@ -141,6 +144,7 @@ void gethighcard(signed char* highcard, signed char* person) {
     }
 }
 
+// Credits the trick to the seat whose card won it and returns that seat.
 signed char whotooktrick() {
     signed char highcard = -1;
     signed char person = -1;
@@ -157,7 +161,7 @@ void whogetspoints() {
     int makers = gamedata.whomadetrump % 2;
     if (score[makers].tricks < 3) {
         score[1 - makers].points = static_cast<signed char>(score[1 - makers].points + 2);
-        soundeffect(2);
+        soundeffect(effect_euchred);
     } else if (teamalone(0)) {
         creditmakers(0, 4);
     } else if (teamalone(1)) {
@@ -169,6 +173,7 @@ void whogetspoints() {
     }
 }
 
+// Five card values as one base-13 number, the first card the highest digit.
 std::int32_t gethandvalue(signed char* cardarray) {
     std::int32_t handvalue = 0;
     for (int i = 0; i < 5; ++i) {

@@ -4,6 +4,7 @@
 
 #include "cards/eucard.h"
 #include "cards/euchre.h"
+#include "cards/eutable.h"
 #include "devices/eumusic.h"
 #include "devices/euspeed.h"
 #include "expert/exhint.h"
@@ -16,15 +17,8 @@
 
 namespace {
 
-constexpr signed char human = 3;
 // Right bower, left bower, ace, king and queen of trump: 12 11 10 9 8.
 constexpr std::int32_t unbeatablehand = 368714;
-
-void addcard(signed char person, signed char cardnum) {
-    PLAYERDATA& seat = player[person];
-    seat.card[seat.totalcards] = cardnum;
-    seat.totalcards = static_cast<signed char>(seat.totalcards + 1);
-}
 
 // The passed card stays in the partner's list too; the partner is out of
 // the hand from now on.
@@ -33,12 +27,14 @@ signed char bestcardof(signed char partner) {
     return player[partner].card[0];
 }
 
+// The best card of a lone player's partner, as the partner chooses it.
 signed char partnerscard(signed char partner) {
     signed char given = playsexpert(partner) ? expertpartnerbest(partner) : bestcardof(partner);
     historygive(partner, given);
     return given;
 }
 
+// The human, partner of a lone player, chooses the card to pass.
 void humanpassesbest(signed char person) {
     signed char given = gethumandiscard(" Your Partner Needs Your Best Card ",
                                         " Please Select One Card ", 0, hintpartnercard);
@@ -48,16 +44,18 @@ void humanpassesbest(signed char person) {
     explainhandchange(person);
 }
 
+// The lone human takes the partner's best card and discards one.
 void humantakesbest(signed char partner) {
     addcard(human, partnerscard(partner));
     int last = player[human].totalcards - 1;
-    printcard(27 + 4 * last, 18, player[human].card[last]);
+    drawhandcard(human, last, player[human].card[last]);
     signed char discarded = gethumandiscard(" Your Partner Has Given You His/Her Best Card ",
                                             " Now You Must Discard One Card ", 0, hintdiscard);
     historydiscard(human, discarded);
     expertnotediscard(human, discarded);
 }
 
+// Whether the seat holds the five best trumps; cardarray gets them sorted.
 bool holdsunbeatablehand(signed char seat, signed char* cardarray) {
     for (int n = 0; n < 5; ++n) {
         cardarray[n] = player[seat].card[n];
@@ -66,32 +64,33 @@ bool holdsunbeatablehand(signed char seat, signed char* cardarray) {
     return gethandvalue(cardarray) == unbeatablehand;
 }
 
+// Shows the unbeatable hand in the centre and scores all five tricks.
 void laydown(signed char seat, const signed char* cardarray) {
     removecards(seat);
     displayplayernames(seat);
     for (int i = 0; i < 5; ++i) {
-        printcard(28 + 4 * i, 10, cardarray[i]);
+        TABLESPOT spot = trickspot(i);
+        printcard(spot.x, spot.y, cardarray[i]);
     }
     score[seat % 2].tricks = 5;
     displayscore();
-    soundeffect(4);
+    soundeffect(effect_laydown);
 }
 
+// Tells the human that the hand was laid down.
 void announcelaydown(signed char seat) {
     static char textbuffer[100];
     std::snprintf(textbuffer, sizeof textbuffer, "  %s%s", text(player[seat].name),
                   seat == human ? ", You Have The Hand Which Can't Be Beat  "
                                 : " Has The Hand Which Can't Be Beat  ");
-    dialog.text_line_one = textbuffer;
-    dialog.text_line_two = "Score All Five Tricks";
-    dialog.numbuttons = 1;
-    dialog.buttontext[0] = "<C>ontinue";
-    dialog.hotkey[0] = 'c';
-    opendialogbox(0);
+    setdialog(textbuffer, "Score All Five Tricks");
+    setbutton("<C>ontinue", 'c');
+    opendialogbox(questiondialog);
 }
 
 } // namespace
 
+// With the passing rule on, a lone player's partner passes the best card.
 void getpartnersbest(signed char partner, signed char person) {
     if (passbest == 0) {
         return;
@@ -105,10 +104,11 @@ void getpartnersbest(signed char partner, signed char person) {
         layaway(person);
         explainhandchange(person);
     }
-    printfacedowncard(28, 10, 1, -1);
+    printkitty();
     wait(500);
 }
 
+// Lays down the first unbeatable hand in play; returns 1 if there was one.
 signed char laydownhand() {
     signed char cardarray[6];
     for (signed char seat = 0; seat < 4; ++seat) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cards/euchre.h"
+#include "cards/eutable.h"
 #include "devices/euabout.h"
 #include "devices/eukeybd.h"
 #include "devices/eumouse.h"
@@ -47,6 +48,7 @@ signed char jumper = 0;
 
 namespace {
 
+// The seed of an unseeded run: the low 16 bits of the calendar time.
 unsigned calendarseed() {
     return static_cast<unsigned>(std::time(nullptr)) & 0xFFFFu;
 }
@@ -62,6 +64,7 @@ bool startplatform() {
     return true;
 }
 
+// Settings read, keyboard hooked, table and top line drawn, pointer shown.
 void startdevices() {
     readconfiguration();
     enablekeybuffering();
@@ -73,6 +76,7 @@ void startdevices() {
     mouseon();
 }
 
+// The classic run: about screen, switches, names, then games until the last.
 void runprogram(int argc, char** argv, unsigned seed) {
     random_seed(seed);
     startdevices();
@@ -93,6 +97,7 @@ void runreplay(int argc, char** argv, const HISTORYGAME& game) {
     showreplayend(replaygame(game));
 }
 
+// The history's path, or empty with --no-history.
 std::string historyfile(const LINUXOPTIONS& options) {
     if (options.nohistory) {
         return "";
@@ -115,6 +120,7 @@ std::string statsname(const LINUXOPTIONS& options) {
     return name;
 }
 
+// Loads the game to replay; 1 with a message when it cannot be had.
 int loadforreplay(const std::string& path, long long id, HISTORYGAME* game) {
     std::string problem = "--replay needs the history, which --no-history turns off";
     if (!path.empty() && loadreplay(path, id, game, &problem)) {
@@ -185,15 +191,17 @@ void registerhotkeys() {
     setmousehotfunction(mousehotfunction);
 }
 
+// Keeps the machine's DOS busy flag, which the key hook reads.
 void getindosflag() {
     indos = dos_busy_flag();
 }
 
+// Puts the terminal back, prints the message, saves the settings and exits.
 void abortprogram(const char* message) {
     mouseoff();
     disablekeybuffering();
     nosound();
-    color_(7, 0, 0);
+    color_(lightgray, black, black);
     _setcursortype(_NORMALCURSOR);
     clrscr_();
     cputs_(message);
@@ -203,18 +211,16 @@ void abortprogram(const char* message) {
     machine_exit(0);
 }
 
+// Asks at the end of a game whether to play another; 1 for yes.
 signed char playagain() {
     static char textbuffer[34];
     delay(500);
-    std::snprintf(textbuffer, sizeof textbuffer, "%s, Your Game Is Over ", text(player[3].name));
+    std::snprintf(textbuffer, sizeof textbuffer, "%s, Your Game Is Over ",
+                  text(player[human].name));
     const char* explained = gameoverexplained();
-    dialog.text_line_one = explained != nullptr ? explained : textbuffer;
-    dialog.text_line_two = " Would You Like To Play Again? ";
-    dialog.numbuttons = 2;
-    dialog.buttontext[0] = " <Y>ES ";
-    dialog.hotkey[0] = 'Y';
-    dialog.buttontext[1] = " <N>O ";
-    dialog.hotkey[1] = 'N';
-    opendialogbox(0);
+    setdialog(explained != nullptr ? explained : textbuffer, " Would You Like To Play Again? ");
+    setbutton(" <Y>ES ", 'Y');
+    setbutton(" <N>O ", 'N');
+    opendialogbox(questiondialog);
     return dialog.currentbutton == 0 ? 1 : 0;
 }

@@ -113,6 +113,7 @@ int finishoutput() {
     return 0;
 }
 
+// Reports a bad --seed; 2 is the status of a usage error.
 int badseed() {
     std::fprintf(stderr, "euchre: --seed needs a whole number from 0 to 4294967295\n");
     return 2;
@@ -128,6 +129,7 @@ bool readpoints(const char* digits, signed char* points) {
     return true;
 }
 
+// Reports a bad --points; 2 is the status of a usage error.
 int badpoints() {
     std::fprintf(stderr, "euchre: --points needs a whole number from 1 to 99\n");
     return 2;
@@ -147,6 +149,7 @@ const char* optionvalue(const char* name, int argc, char** argv, int* n) {
     return nullptr;
 }
 
+// Reports a bad history option; 2 is the status of a usage error.
 int badoption(const char* message) {
     std::fprintf(stderr, "euchre: %s\n", message);
     return 2;
@@ -160,6 +163,7 @@ const char* optionalname(int* n, int argc, char** argv) {
     return nullptr;
 }
 
+// A game's id: a whole number from 1 that fits in 32 bits.
 bool readgameid(const char* digits, long long* id) {
     unsigned value = 0;
     if (!readseed(digits, &value) || value == 0) {

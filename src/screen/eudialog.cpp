@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cards/euchre.h"
+#include "cards/eutable.h"
 #include "devices/eukeybd.h"
 #include "devices/euspeed.h"
 #include "history/history.h"
@@ -47,7 +48,7 @@ int largestbuttonsize() {
 
 int dialogboxsize(signed char boxtype) {
     int boxsize = largesttextsize();
-    if (boxtype == 0) {
+    if (boxtype == questiondialog) {
         boxsize = std::max(largestbuttonsize() * dialog.numbuttons, boxsize);
     }
     return boxsize + 2;
@@ -82,7 +83,7 @@ void placebuttons() {
         int x1 = BOX_X1 + margin + n * (buttonwidth + 1);
         int x2 = n == dialog.numbuttons - 1 ? BOX_X2 - 1 : x1 + buttonwidth;
         setbuttonlocation(n, x1, 24, x2, 24);
-        displaybutton(static_cast<signed char>(n), 1);
+        displaybutton(static_cast<signed char>(n), plain);
     }
 }
 
@@ -91,7 +92,7 @@ void placebuttons() {
 void placecards() {
     for (int n = 0; n < dialog.numbuttons; ++n) {
         int right = n == dialog.numbuttons - 1 ? 37 + 4 * n : 31 + 4 * n;
-        setbuttonlocation(n, 27 + 4 * n, 17, right, 20);
+        setbuttonlocation(n, handspot(human, n).x, 17, right, 20);
     }
 }
 
@@ -198,6 +199,18 @@ void offerhint(HINTFUNCTION hint) {
     pendinghint = hint;
 }
 
+void setdialog(const char* text_line_one, const char* text_line_two) {
+    dialog.text_line_one = text_line_one;
+    dialog.text_line_two = text_line_two;
+    dialog.numbuttons = 0;
+}
+
+void setbutton(const char* buttontext, std::int16_t hotkey) {
+    dialog.buttontext[dialog.numbuttons] = buttontext;
+    dialog.hotkey[dialog.numbuttons] = hotkey;
+    dialog.numbuttons = static_cast<signed char>(dialog.numbuttons + 1);
+}
+
 void opendialogbox(signed char boxtype) {
     currenthint = pendinghint;
     pendinghint = nullptr;
@@ -215,9 +228,9 @@ void opendialogbox(signed char boxtype) {
     int saveright = std::min<int>(BOX_X2, screen_columns);
     gettext_(BOX_X1, BOX_Y1, saveright, BOX_Y2, savebuffer);
 
-    makebox(BOX_X1, BOX_Y1, BOX_X2, BOX_Y2, config.windforecolor, config.windbackcolor, 0);
+    makebox(BOX_X1, BOX_Y1, BOX_X2, BOX_Y2, config.windforecolor, config.windbackcolor, singlebox);
     drawdialogtext(boxsize);
-    if (boxtype == 0) {
+    if (boxtype == questiondialog) {
         placebuttons();
     } else {
         placecards();
@@ -234,7 +247,7 @@ void opendialogbox(signed char boxtype) {
     historyanswer(dialog.currentbutton);
 
     dialog.dialogactive = 0;
-    if (boxtype == 1) {
+    if (boxtype == carddialog) {
         displayselectarrow(dialog.currentbutton, 0);
     }
     puttext_(BOX_X1, BOX_Y1, saveright, BOX_Y2, savebuffer);
@@ -242,15 +255,15 @@ void opendialogbox(signed char boxtype) {
 
 void displaybutton(signed char buttonnumber, int type) {
     const std::int16_t* location = dialog.buttonlocation[buttonnumber];
-    int background = type == 0 ? config.windhlitcolor : config.buttoncolor;
+    int background = type == highlighted ? config.windhlitcolor : config.buttoncolor;
     makebutton(location[0], location[1], location[2], location[3], dialog.buttontext[buttonnumber],
                config.windforecolor, background);
 }
 
 void displaycurrentchoice() {
-    if (dialog.boxtype == 0) {
-        displaybutton(dialog.previousbutton, 1);
-        displaybutton(dialog.currentbutton, 0);
+    if (dialog.boxtype == questiondialog) {
+        displaybutton(dialog.previousbutton, plain);
+        displaybutton(dialog.currentbutton, highlighted);
     } else {
         displayselectarrow(dialog.previousbutton, 0);
         displayselectarrow(dialog.currentbutton, 1);
@@ -258,5 +271,5 @@ void displaycurrentchoice() {
 }
 
 void displayselectarrow(int number, signed char arrowstatus) {
-    print(28 + 4 * number, 17, "%c", arrowstatus == 1 ? downarrow : ' ');
+    print(trickspot(number).x, 17, "%c", arrowstatus == 1 ? downarrow : ' ');
 }

@@ -31,6 +31,10 @@ using HINTFUNCTION = bool (*)(DIALOGHINT* hint);
 // The hint of the next dialog opened; that dialog takes it.
 void offerhint(HINTFUNCTION hint);
 
+// Fills the record for the next dialog: its two lines, then its buttons one
+// by one, each with its text and hot key.
+void setdialog(const char* text_line_one, const char* text_line_two);
+void setbutton(const char* buttontext, std::int16_t hotkey);
 void opendialogbox(signed char boxtype);
 void displaybutton(signed char buttonnumber, int type);
 void displayselectarrow(int number, signed char arrowstatus);

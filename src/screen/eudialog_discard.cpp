@@ -3,6 +3,7 @@
 
 #include "cards/eucard.h"
 #include "cards/euchre.h"
+#include "cards/eutable.h"
 #include "devices/eumusic.h"
 #include "explain/euexplain.h"
 #include "screen/eudialog.h"
@@ -10,17 +11,12 @@
 
 namespace {
 
-constexpr signed char human = 3;
-
 void offerhand(const char* text_line_one, const char* text_line_two) {
-    dialog.text_line_one = text_line_one;
-    dialog.text_line_two = text_line_two;
-    dialog.numbuttons = player[human].totalcards;
-    for (int n = 0; n < 6; ++n) {
-        dialog.buttontext[n] = " ";
-        dialog.hotkey[n] = -1;
+    setdialog(text_line_one, text_line_two);
+    for (int n = 0; n < player[human].totalcards; ++n) {
+        setbutton(" ", -1);
     }
-    opendialogbox(1);
+    opendialogbox(carddialog);
 }
 
 bool holdssuit(signed char suit) {
@@ -42,14 +38,11 @@ bool reneges(signed char chosen) {
 }
 
 void refuserenege() {
-    soundeffect(1);
+    soundeffect(effect_mustfollow);
     const char* explained = followsuitexplained();
-    dialog.text_line_one = explained != nullptr ? explained : " You must follow suit ";
-    dialog.text_line_two = "";
-    dialog.numbuttons = 1;
-    dialog.buttontext[0] = "<C>ONTINUE";
-    dialog.hotkey[0] = 'c';
-    opendialogbox(0);
+    setdialog(explained != nullptr ? explained : " You must follow suit ", "");
+    setbutton("<C>ONTINUE", 'c');
+    opendialogbox(questiondialog);
 }
 
 void takefromhand(int slot) {
@@ -68,7 +61,7 @@ void takefromhand(int slot) {
 void redrawhand() {
     removecards(human);
     for (int n = 0; n < player[human].totalcards; ++n) {
-        printcard(27 + 4 * n, 18, player[human].card[n]);
+        drawhandcard(human, n, player[human].card[n]);
     }
     displayplayernames(human);
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "cards/euchre.h"
+#include "cards/eutable.h"
 #include "devices/euspeed.h"
 #include "explain/euexplain.h"
 #include "platform/console.h"
@@ -63,8 +64,8 @@ void speak(signed char playernumber, const char* message1, const char* message2)
 
     static char savebuffer[screen_columns * screen_rows * 2];
     gettext_(x1, y1, x2, y2, savebuffer);
-    makebox(x1, y1, x2, y2, config.windforecolor, config.windbackcolor, 1);
-    color_(0, 7, -1);
+    makebox(x1, y1, x2, y2, config.windforecolor, config.windbackcolor, doublebox);
+    color_(black, lightgray, -1);
     printballoonline(x1, y1 + 1, message1);
     if (numberoflines == 2) {
         printballoonline(x1, y1 + 2, message2);
@@ -74,7 +75,7 @@ void speak(signed char playernumber, const char* message1, const char* message2)
 }
 
 void identifydealer(signed char dealer) {
-    color_(0, 3, -1);
+    color_(black, cyan, -1);
     print(2, 21, "%s", tenblanks);
     print(2, 21, "%s", text(player[dealer].name));
     print(2, 22, "Dealt");
@@ -85,16 +86,16 @@ void identifydealer(signed char dealer) {
 }
 
 void identifylead(signed char lead) {
-    color_(0, 3, -1);
+    color_(black, cyan, -1);
     print(2, 24, "%s", tenblanks);
     print(2, 24, "%s", text(player[lead].name));
     print(2, 25, "Lead");
 }
 
 void displaytrumpsuit(signed char suit, const char* personname) {
-    color_(0, 3, -1);
+    color_(black, cyan, -1);
     signed char oldcolor = config.forecolor;
-    config.forecolor = 5;
+    config.forecolor = magenta;
     print(69, 21, "** TRUMPS **");
     config.forecolor = oldcolor;
 

@@ -4,6 +4,7 @@
 
 #include "cards/eucard.h"
 #include "cards/euchre.h"
+#include "cards/eutable.h"
 #include "devices/eukeybd.h"
 #include "platform/machine.h"
 #include "screen/eumlib.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr int namelength = 10;
-constexpr signed char human = 3;
 
 bool isletter(int c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -38,16 +38,16 @@ int offeredlength(const signed char* name) {
 }
 
 void drawtitlebox() {
-    makebox(26, 4, 53, 11, 0, 5, 1);
-    config.forecolor = 0;
-    color_(-1, 5, -1);
+    makebox(26, 4, 53, 11, black, magenta, doublebox);
+    config.forecolor = black;
+    color_(-1, magenta, -1);
     for (int n = 0; n < 6; ++n) {
         print(28, 5 + n, "%s", titleboxlines[n]);
     }
 }
 
 void drawentrybox() {
-    makebox(27, 15, 52, 18, 0, 7, 1);
+    makebox(27, 15, 52, 18, black, lightgray, doublebox);
     print(28, 16, "%s", " Enter Your First Name ");
 }
 
@@ -144,7 +144,7 @@ void gethumanplayername(signed char* playername) {
     std::memcpy(config.lastplayername, input, nextchar + 1);
 
     config.forecolor = forecolor;
-    makebox(26, 4, 53, 18, config.backcolor, config.backcolor, 2);
+    makebox(26, 4, 53, 18, config.backcolor, config.backcolor, blankbox);
     delay(500);
 }
 
@@ -167,7 +167,7 @@ void displayplayernames(signed char playernumber) {
     if (playernumber < 0 || playernumber > 3) {
         return;
     }
-    color_(-1, 5, -1);
+    color_(-1, magenta, -1);
     const TAGPLACE& place = tagplaces[playernumber];
     print(place.x, place.y, "%s", text(player[playernumber].name));
 }

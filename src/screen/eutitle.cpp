@@ -7,12 +7,12 @@ const char* const titleboxlines[6] = {
     " Four seats, one player,",
     "  three computer hands",
     "",
-    "      Version 1.0",
+    "      Version " PROGRAMVERSION,
 };
 // clang-format on
 
 const char* const aboutlines[aboutlinecount] = {
-    "E U C H R E   Version 1.0",
+    "E U C H R E   Version " PROGRAMVERSION,
     "A game of Euchre for one player and three computer seats.",
     "Tab and the arrows choose, Enter or Space confirms.",
     "F10 shows this screen; + and - set the speed; Esc quits.",

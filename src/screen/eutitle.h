@@ -2,7 +2,9 @@
 // the about screen.
 #pragma once
 
-constexpr const char* programversion = "1.0";
+// A macro, so that the title lines are joined to it as they are compiled.
+#define PROGRAMVERSION "1.0"
+constexpr const char* programversion = PROGRAMVERSION;
 
 // Six lines of at most 24 characters, for the title box above the name entry.
 extern const char* const titleboxlines[6];

@@ -11,6 +11,7 @@
 
 #include "cards/eucard.h"
 #include "cards/euchre.h"
+#include "support/fresh_table.h"
 #include "support/headless_fixture.h"
 
 inline signed char cardnamed(const std::string& code) {
@@ -78,15 +79,7 @@ class DeckTest : public HeadlessTest {
         mouseok = 1;
         for (PLAYERDATA& seat : player) {
             seat = PLAYERDATA{};
-            for (signed char& slot : seat.card) {
-                slot = -1;
-            }
-            seat.isingame = 1;
         }
-        gamedata = GAMEDATA{};
-        gamedata.trumpsuit = -1;
-        gamedata.whomadetrump = -1;
-        gamedata.whohascardturnedup = -1;
-        initializecards();
+        freshtable();
     }
 };

@@ -9,6 +9,7 @@
 #include "platform/headless.h"
 #include "rules/eugame.h"
 #include "screen/eudialog.h"
+#include "support/fresh_table.h"
 
 namespace {
 
@@ -58,16 +59,10 @@ TEST_F(ClassicModelTest, BidsAsTheClassicSeats) {
             std::swap(deck[static_cast<std::size_t>(n)],
                       deck[static_cast<std::size_t>(random.below(n + 1))]);
         }
-        initializecards();
-        gamedata = GAMEDATA{};
-        gamedata.trumpsuit = -1;
-        gamedata.whomadetrump = -1;
-        gamedata.whohascardturnedup = -1;
+        freshtable();
         std::vector<signed char> hands[4];
         for (signed char seat = 0; seat < 4; ++seat) {
             hands[seat].assign(deck.begin() + 5 * seat, deck.begin() + 5 * seat + 5);
-            player[seat] = PLAYERDATA{};
-            player[seat].isingame = 1;
             std::copy(hands[seat].begin(), hands[seat].end(), player[seat].card);
             player[seat].totalcards = 5;
         }

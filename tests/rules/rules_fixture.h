@@ -22,6 +22,7 @@
 #include "platform/speaker.h"
 #include "screen/eudialog.h"
 #include "screen/screen_fixture.h"
+#include "support/fresh_table.h"
 
 struct SEENDIALOG {
     std::string lineone;
@@ -47,16 +48,7 @@ class RulesTest : public ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        initializecards();
-        for (PLAYERDATA& seat : player) {
-            for (signed char& slot : seat.card) {
-                slot = -1;
-            }
-            seat.isingame = 1;
-        }
-        gamedata.trumpsuit = -1;
-        gamedata.whomadetrump = -1;
-        gamedata.whohascardturnedup = -1;
+        freshtable();
         maxpoints = 10;
         passbest = 1;
         sound_ok = 1;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cards/euchre.h"
+#include "cards/eutable.h"
 #include "devices/euabout.h"
 #include "explain/euexplain.h"
 #include "help/euhelp.h"
@@ -15,8 +16,6 @@
 #include "screen/eumess.h"
 
 namespace {
-
-constexpr signed char human = 3;
 
 bool validcard(signed char cardnum) {
     return cardnum >= 0 && cardnum <= 23;
