@@ -5,6 +5,7 @@
 // solver_deals_per_second: random whole deals solved exactly from the first
 // lead by the open-hand search, one core.
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <vector>
 
@@ -25,14 +26,7 @@ class HandRunner {
     explicit HandRunner(unsigned seed) : random(seed) {}
 
     void playhand(int dealer) {
-        std::vector<signed char> deck(24);
-        for (int n = 0; n < 24; ++n) {
-            deck[static_cast<std::size_t>(n)] = static_cast<signed char>(n);
-        }
-        for (int n = 23; n > 0; --n) {
-            std::swap(deck[static_cast<std::size_t>(n)],
-                      deck[static_cast<std::size_t>(random.below(n + 1))]);
-        }
+        const std::array<signed char, 24> deck = random.shuffleddeck();
         for (int seat = 0; seat < 4; ++seat) {
             hands[seat].assign(deck.begin() + 5 * seat, deck.begin() + 5 * seat + 5);
         }
@@ -159,17 +153,11 @@ void measure_expert() {
     auto now = from;
     while (now - from < solving) {
         for (int round = 0; round < 500; ++round) {
-            signed char deck[24];
-            for (int n = 0; n < 24; ++n) {
-                deck[n] = static_cast<signed char>(n);
-            }
-            for (int n = 23; n > 0; --n) {
-                std::swap(deck[n], deck[random.below(n + 1)]);
-            }
+            const std::array<signed char, 24> deck = random.shuffleddeck();
             int trumpsuit = random.below(4);
             OPENTABLE table;
             for (int seat = 0; seat < 4; ++seat) {
-                table.hand[seat] = setofcards(deck + 5 * seat, 5, trumpsuit);
+                table.hand[seat] = setofcards(deck.data() + 5 * seat, 5, trumpsuit);
             }
             table.leader = static_cast<signed char>(random.below(4));
             solver.tricksforevenseats(table);

@@ -1,5 +1,8 @@
 #include "expert/exrandom.h"
 
+#include <cstddef>
+#include <utility>
+
 std::uint64_t ExpertRandom::next() {
     state += 0x9E3779B97F4A7C15ULL;
     std::uint64_t z = state;
@@ -10,6 +13,17 @@ std::uint64_t ExpertRandom::next() {
 
 int ExpertRandom::below(int n) {
     return static_cast<int>((next() >> 33) % static_cast<std::uint64_t>(n));
+}
+
+std::array<signed char, 24> ExpertRandom::shuffleddeck() {
+    std::array<signed char, 24> deck;
+    for (int n = 0; n < 24; ++n) {
+        deck[static_cast<std::size_t>(n)] = static_cast<signed char>(n);
+    }
+    for (int n = 23; n > 0; --n) {
+        std::swap(deck[static_cast<std::size_t>(n)], deck[static_cast<std::size_t>(below(n + 1))]);
+    }
+    return deck;
 }
 
 double ExpertRandom::unit() {

@@ -2,6 +2,7 @@
 // asking the expert never moves the deal of a seeded game.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 class ExpertRandom {
@@ -12,6 +13,8 @@ class ExpertRandom {
     int below(int n);
     // 0 to 1.
     double unit();
+    // The 24 card numbers in a random order.
+    std::array<signed char, 24> shuffleddeck();
 
   private:
     std::uint64_t state;

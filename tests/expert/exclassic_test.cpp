@@ -1,3 +1,4 @@
+#include <array>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,14 +52,7 @@ struct BID {
 TEST_F(ClassicModelTest, BidsAsTheClassicSeats) {
     ExpertRandom random(41);
     for (int round = 0; round < 300; ++round) {
-        std::vector<signed char> deck(24);
-        for (int n = 0; n < 24; ++n) {
-            deck[static_cast<std::size_t>(n)] = static_cast<signed char>(n);
-        }
-        for (int n = 23; n > 0; --n) {
-            std::swap(deck[static_cast<std::size_t>(n)],
-                      deck[static_cast<std::size_t>(random.below(n + 1))]);
-        }
+        const std::array<signed char, 24> deck = random.shuffleddeck();
         freshtable();
         std::vector<signed char> hands[4];
         for (signed char seat = 0; seat < 4; ++seat) {

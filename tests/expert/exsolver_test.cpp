@@ -1,3 +1,4 @@
+#include <array>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -130,13 +131,7 @@ TEST(ExpertSolver, AgreesWithBruteForce) {
     ExpertRandom random(12);
     Solver solver;
     for (int round = 0; round < 400; ++round) {
-        signed char deck[24];
-        for (int n = 0; n < 24; ++n) {
-            deck[n] = static_cast<signed char>(n);
-        }
-        for (int n = 23; n > 0; --n) {
-            std::swap(deck[n], deck[random.below(n + 1)]);
-        }
+        const std::array<signed char, 24> deck = random.shuffleddeck();
         int trumpsuit = random.below(4);
         int cards = 1 + random.below(3);
         OPENTABLE table;
@@ -152,7 +147,7 @@ TEST(ExpertSolver, AgreesWithBruteForce) {
         for (int n = 0; n < players; ++n) {
             // Seats that have played this trick hold one card fewer.
             int held = n < played ? cards - 1 : cards;
-            table.hand[seat] = setofcards(deck + next, held, trumpsuit);
+            table.hand[seat] = setofcards(deck.data() + next, held, trumpsuit);
             next += held;
             if (n < played) {
                 table.trick[n] = static_cast<signed char>(cardbit(deck[next++], trumpsuit));
