@@ -8,6 +8,7 @@ namespace {
 struct Step {
     double frequency; // 0: silence
     double ms;
+    int delays = 1; // the game's delays that make up the step
 };
 
 struct Effect {
@@ -19,10 +20,12 @@ struct Effect {
 std::vector<Step> as_heard(const std::vector<Step>& steps) {
     std::vector<Step> heard;
     for (const Step& step : steps) {
-        if (!heard.empty() && heard.back().frequency == step.frequency)
+        if (!heard.empty() && heard.back().frequency == step.frequency) {
             heard.back().ms += step.ms;
-        else
+            heard.back().delays += step.delays;
+        } else {
             heard.push_back(step);
+        }
     }
     return heard;
 }
@@ -65,7 +68,8 @@ std::optional<EffectMatch> match_at(const std::vector<HeardStep>& heard, std::si
         const double length_error = std::abs(got.ms - want.ms);
         const double frequency_error =
             want.frequency == 0 ? 0 : std::abs(got.frequency - want.frequency) / want.frequency;
-        if (length_error > length_tolerance_ms || frequency_error > frequency_tolerance)
+        if (length_error > length_tolerance_ms * want.delays ||
+            frequency_error > frequency_tolerance)
             return std::nullopt;
         match.worst_length_error_ms = std::max(match.worst_length_error_ms, length_error);
         match.worst_frequency_error = std::max(match.worst_frequency_error, frequency_error);

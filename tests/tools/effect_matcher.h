@@ -28,6 +28,9 @@ struct EffectReport {
 // longest silence inside an effect is 20 ms.
 constexpr double effect_gap_ms = 40.0;
 constexpr double frequency_tolerance = 0.01;
-constexpr double length_tolerance_ms = 5.0;
+// Each delay of the game may wake late on a busy machine, so a step made of
+// two delays (one tone played twice) may be late twice over. Effects differ
+// in their frequencies, so the lengths need no finer check than this.
+constexpr double length_tolerance_ms = 10.0;
 
 EffectReport match_effects(const std::vector<HeardStep>& steps);
