@@ -10,6 +10,7 @@
 #include "rules/program_fixture.h"
 #include "screen/eudialog.h"
 #include "support/game_player.h"
+#include "support/question.h"
 
 namespace {
 
@@ -59,8 +60,7 @@ TEST_F(ExplainGameTest, WholeGamesAtTopSpeedSayWhatHappened) {
             throwins += throwin && !throwinup ? 1 : 0;
             throwinup = throwin;
             alonepanels += console_text(69, 25, 7) == "  Alone" ? 1 : 0;
-            if (dialog.dialogactive == 1 && dialog.numbuttons == 2 &&
-                std::string(dialog.text_line_two) == " Would You Like To Play Again? ") {
+            if (openquestion() == QUESTION::playagain) {
                 const int winners = score[1].points > score[0].points ? 1 : 0;
                 const std::string expected = " " + std::string(text(player[winners].name)) +
                                              " and " + text(player[winners + 2].name) + " win " +

@@ -14,6 +14,7 @@
 #include "cards/euchre.h"
 #include "platform/headless.h"
 #include "screen/eudialog.h"
+#include "support/question.h"
 
 class TrickTest : public DeckTest {
   protected:
@@ -71,8 +72,7 @@ class TrickTest : public DeckTest {
             ADD_FAILURE() << "unexpected dialog: " << dialog.text_line_one;
             answers.push_back(0);
         }
-        dialog.currentbutton = static_cast<signed char>(answers.front());
+        takebutton(answers.front());
         answers.pop_front();
-        dialog.selectionmade = 1;
     }
 };

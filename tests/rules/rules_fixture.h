@@ -23,13 +23,7 @@
 #include "screen/eudialog.h"
 #include "screen/screen_fixture.h"
 #include "support/fresh_table.h"
-
-struct SEENDIALOG {
-    std::string lineone;
-    std::string linetwo;
-    std::vector<std::string> buttons;
-    std::vector<int> hotkeys;
-};
+#include "support/question.h"
 
 // A balloon as seen on the screen: the seat, and its lines without the
 // blanks that centre them.
@@ -62,16 +56,9 @@ class RulesTest : public ScreenTest {
     // A step for an open dialog: records it, then types the keys.
     Step answer(std::vector<int> codes) {
         return atdialog([this, codes] {
-            SEENDIALOG seen{dialog.text_line_one, dialog.text_line_two, {}, {}};
-            if (dialog.boxtype == 0) {
-                for (int n = 0; n < dialog.numbuttons; ++n) {
-                    seen.buttons.push_back(dialog.buttontext[n]);
-                    seen.hotkeys.push_back(dialog.hotkey[n]);
-                }
-            }
-            dialogs.push_back(seen);
+            dialogs.push_back(seendialog());
             for (int code : codes) {
-                typekey(code);
+                presskey(code);
             }
         });
     }

@@ -80,12 +80,12 @@ TEST_F(EudialogTest, ThreeButtonQuestionIsLaidOutCentredAndRestoresTheScreen) {
                  rectangles.push_back(location(n));
              }
              backgrounds = {background(14, 28, 24), background(31, 45, 24), background(48, 65, 24)};
-             typekey(tab);
+             presskey(tab);
          }),
          atdialog([&] {
              backgrounds.push_back(background(14, 28, 24));
              backgrounds.push_back(background(31, 45, 24));
-             typekey(enter);
+             presskey(enter);
          })});
     askbidding();
     opendialogbox(0);
@@ -121,7 +121,7 @@ TEST_F(EudialogTest, OneButtonMessageTakesItsWidthFromTheTextAndPutsBackTheExtra
         // back with the rest.
         gotoxy(52, 22);
         cputs("#");
-        typekey(space);
+        presskey(space);
     })});
     askcontinue();
     opendialogbox(0);
@@ -201,11 +201,11 @@ TEST_F(EudialogTest, CardChoiceHasARectanglePerCardAndTheArrowAboveIt) {
               arrows = console_text(28, 17, 5);
               arrowattribute = console_cell(28, 17).attribute;
               frametop = console_text(32, 21, 16);
-              typekey(right);
+              presskey(right);
           }),
           atdialog([&] {
               arrows += console_text(28, 17, 5);
-              typekey(enter);
+              presskey(enter);
           })});
     EXPECT_EQ(gethumandiscard("Choose a card", "", 0), 23);
     EXPECT_EQ(rectangles, (std::vector<Rectangle>{{27, 17, 31, 20},
@@ -240,7 +240,7 @@ TEST_F(EudialogTest, ALaterCaptionWidensTheButtonsOnlyWhenMoreThanTwoLonger) {
             for (int x = 1; x <= 80 && boxleft == -1; ++x) {
                 boxleft = console_cell(x, 21).character == 0xDA ? x : -1;
             }
-            typekey(enter);
+            presskey(enter);
         })});
         dialog.text_line_one = "Which?";
         dialog.text_line_two = "";
@@ -281,7 +281,7 @@ TEST_F(EudialogTest, FollowingOffSuitWhileHoldingTheLedSuitIsRefusedThenChosenAg
     keys({dialogkey(right), dialogkey(enter), atdialog([&] {
               message = console_text(29, 22, 22);
               caption = console_text(35, 24, 10);
-              typekey('C');
+              presskey('C');
           }),
           dialogkey(enter)});
     EXPECT_EQ(gethumandiscard("Follow the lead", "", 1), 0);

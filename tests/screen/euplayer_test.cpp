@@ -36,7 +36,7 @@ class EuplayerTest : public ScreenTest {
                 if (last) {
                     field = console_text(34, 17, 12);
                 }
-                typekey(code);
+                presskey(code);
             }));
         }
         keys(steps);
@@ -98,11 +98,11 @@ TEST_F(EuplayerTest, NameEntryShowsItsBoxesThenErasesThemAndPauses) {
               titleattribute = console_cell(28, 5).attribute;
               prompt = console_text(28, 16, 23);
               field = console_text(34, 17, 12);
-              typekey('m');
+              presskey('m');
           }),
           atwait([&] {
               entered = machine_clock_ns();
-              typekey(enter);
+              presskey(enter);
           })});
     signed char name[11] = {};
     gethumanplayername(name);

@@ -18,6 +18,7 @@
 #include "platform/keyboard.h"
 #include "screen/eudialog.h"
 #include "screen/eumess.h"
+#include "support/question.h"
 
 class ScreenTest : public DevicesTest {
   protected:
@@ -68,20 +69,11 @@ class ScreenTest : public DevicesTest {
         }
     }
 
-    // A key code as the program sees it: a character, or scan code x 256.
-    static void typekey(int code) {
-        if (code >= 256) {
-            keyboard_type_extended(static_cast<unsigned char>(code >> 8));
-        } else {
-            keyboard_type(static_cast<unsigned char>(code));
-        }
-    }
-
     static Step key(int code) {
-        return {[code] { typekey(code); }, false};
+        return {[code] { presskey(code); }, false};
     }
     static Step dialogkey(int code) {
-        return {[code] { typekey(code); }, true};
+        return {[code] { presskey(code); }, true};
     }
     static Step atdialog(std::function<void()> action) { return {std::move(action), true}; }
     static Step atwait(std::function<void()> action) { return {std::move(action), false}; }

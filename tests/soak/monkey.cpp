@@ -1,13 +1,11 @@
 #include "soak/monkey.h"
 
-#include <cstring>
-
 #include "cards/euchre.h"
 #include "devices/eukeybd.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
-#include "screen/eudialog.h"
+#include "support/question.h"
 
 namespace {
 
@@ -25,11 +23,6 @@ bool mayspeedup() {
     return config.speed <= 7;
 }
 
-bool playagainasked() {
-    return dialog.dialogactive == 1 && dialog.text_line_two != nullptr &&
-           std::strstr(dialog.text_line_two, "Play Again") != nullptr;
-}
-
 } // namespace
 
 Monkey::Monkey(unsigned seed, int gamecount) : random(seed), games(gamecount) {}
@@ -45,7 +38,7 @@ void Monkey::onwait(int gamesplayed) {
     }
     // With a boss or about screen open over the question, keep playing at
     // random until it is gone.
-    if (playagainasked() && gamesplayed >= games && interruptactive == 0) {
+    if (openquestion() == QUESTION::playagain && gamesplayed >= games && interruptactive == 0) {
         keyboard_type('n');
         return;
     }

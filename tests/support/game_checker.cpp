@@ -14,6 +14,7 @@
 #include "rules/eugmplay.h"
 #include "screen/eudialog.h"
 #include "screen/eumess.h"
+#include "support/question.h"
 
 namespace {
 
@@ -43,11 +44,6 @@ bool laiddown() {
 
 bool biddingornotdealt() {
     return gamedata.trumpsuit == -1 && gamedata.cardsplayed.index == 0;
-}
-
-bool playagainasked() {
-    return dialog.dialogactive == 1 && dialog.text_line_two != nullptr &&
-           std::strcmp(dialog.text_line_two, " Would You Like To Play Again? ") == 0;
 }
 
 // The human's last card stays in its hand once played.
@@ -496,7 +492,7 @@ void GameChecker::checktrickcounts() {
 }
 
 void GameChecker::checkgameover() {
-    if (!playagainasked() || awaitingnewgame) {
+    if (openquestion() != QUESTION::playagain || awaitingnewgame) {
         return;
     }
     if (score[0].points < maxpoints && score[1].points < maxpoints) {

@@ -10,6 +10,7 @@
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "support/headless_fixture.h"
+#include "support/question.h"
 
 namespace {
 
@@ -19,10 +20,6 @@ constexpr int patience = 2000;
 
 bool nameentryshown() {
     return console_text(28, 16, 23) == " Enter Your First Name ";
-}
-
-bool same(const char* a, const char* b) {
-    return a != nullptr && std::strcmp(a, b) == 0;
 }
 
 bool contains(const char* text, const char* part) {
@@ -92,13 +89,8 @@ bool GamePlayer::keyswaiting() const {
 // A player types no faster than the keyboard's type-ahead holds keys.
 void GamePlayer::typeahead() {
     while (!typing.empty() && keyboard_pending() < roomfortyping) {
-        const int code = typing.front();
+        presskey(typing.front());
         typing.pop_front();
-        if (code >= 256) {
-            keyboard_type_extended(static_cast<unsigned char>(code >> 8));
-        } else {
-            keyboard_type(static_cast<unsigned char>(code));
-        }
     }
 }
 
@@ -131,7 +123,7 @@ void GamePlayer::entername() {
 }
 
 void GamePlayer::answerdialog() {
-    if (dialog.boxtype == 1) {
+    if (openquestion() == QUESTION::cardchoice) {
         answercardchoice();
     } else {
         answerquestion();
@@ -139,9 +131,8 @@ void GamePlayer::answerdialog() {
 }
 
 void GamePlayer::answerquestion() {
-    const char* one = dialog.text_line_one;
-    const char* two = dialog.text_line_two;
-    if (same(two, " Would You Like To Play Again? ")) {
+    switch (openquestion()) {
+    case QUESTION::playagain: {
         bool again = --gamesleft > 0;
         if (again) {
             ++counts.playagainyes;
@@ -149,36 +140,50 @@ void GamePlayer::answerquestion() {
             ++counts.playagainno;
         }
         pressbutton(again ? 0 : 1);
-    } else if (same(one, " You must follow suit ") || contains(one, " You must follow suit: ")) {
+        break;
+    }
+    case QUESTION::mustfollow:
         ++counts.refusals;
         pressbutton(0);
-    } else if (same(two, "Score All Five Tricks")) {
+        break;
+    case QUESTION::laydown:
         ++counts.laydowns;
         pressbutton(0);
-    } else if (dialog.numbuttons == 3 && contains(dialog.buttontext[1], "t Up")) {
+        break;
+    case QUESTION::orderup: {
         int choice = choosebutton({60, 30, 10});
         int* counters[3] = {&counts.roundonepasses, &counts.roundoneorders, &counts.roundonealone};
         ++*counters[choice];
         pressbutton(choice);
-    } else if (dialog.numbuttons == 3 && same(dialog.buttontext[1], "<M>ake Trump")) {
+        break;
+    }
+    case QUESTION::maketrump: {
         int choice = choosebutton({45, 40, 15});
         int* counters[3] = {&counts.roundtwopasses, &counts.roundtwomakes, &counts.roundtwoalone};
         ++*counters[choice];
         pressbutton(choice);
-    } else if (dialog.numbuttons == 2 && same(dialog.buttontext[0], "<M>ake Trump")) {
+        break;
+    }
+    case QUESTION::stuckdealer: {
         ++counts.stuckquestions;
         int choice = choosebutton({80, 20});
         ++*(choice == 0 ? &counts.roundtwomakes : &counts.roundtwoalone);
         pressbutton(choice);
-    } else if (dialog.numbuttons == 4 && same(dialog.buttontext[3], "C<A>NCEL")) {
+        break;
+    }
+    case QUESTION::choosesuit: {
         int choice = choosebutton({30, 30, 30, 10});
         if (choice == 3) {
             ++counts.cancels;
         }
         pressbutton(choice);
-    } else {
+        break;
+    }
+    default: {
+        const char* one = dialog.text_line_one;
         throw std::runtime_error(std::string("a question the player does not know: ") +
                                  (one != nullptr ? one : ""));
+    }
     }
 }
 
