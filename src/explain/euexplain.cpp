@@ -47,11 +47,13 @@ void lengthenpause(unsigned dur) {
     }
 }
 
+// A paced pause that stays up long enough to read at any speed.
 void readablepause(unsigned dur) {
     lengthenpause(dur);
     wait(dur);
 }
 
+// Saves what lies under the box, then draws it in the window's colours.
 void openballoon(int x1, int y1, int x2, int y2) {
     balloon = BALLOON{x1, y1, x2, y2, true, {}};
     gettext_(x1, y1, x2, y2, balloon.saved);
@@ -59,6 +61,7 @@ void openballoon(int x1, int y1, int x2, int y2) {
     color_(config.windforecolor, config.windbackcolor, -1);
 }
 
+// Puts back what the balloon covered, if it is up, and the table's colours.
 void closeballoon() {
     if (balloon.up) {
         puttext_(balloon.x1, balloon.y1, balloon.x2, balloon.y2, balloon.saved);
@@ -67,6 +70,7 @@ void closeballoon() {
     color_(config.forecolor, config.backcolor, -1);
 }
 
+// Prints the line centred in width columns from x1, in the window's colour.
 void printcentred(int x1, int width, int y, const std::string& line) {
     signed char kept = config.forecolor;
     config.forecolor = config.windforecolor;
@@ -104,10 +108,12 @@ void marktrickcard(int slot) {
     puttext_(x1, spot.y, x2, spot.y + 6, cells);
 }
 
+// The team's two names, joined by a slash.
 std::string teamname(int team) {
     return std::string(text(player[team].name)) + "/" + text(player[team + 2].name);
 }
 
+// Who scored the hand's points and how many, a march or a euchre named.
 std::string pointsline(int makers, int scorers, int points) {
     const std::string gain = " +" + std::to_string(points);
     if (scorers != makers) {

@@ -23,6 +23,7 @@ constexpr int upkey = 0x4800;
 constexpr int downkey = 0x5000;
 constexpr int closehelp = 0;
 
+// Draws the page in the help box, the keys that turn it in the footer.
 void drawhelppage(int page) {
     makebox(1, 2, 80, 25, black, magenta, doublebox);
     int row = 4;
@@ -53,6 +54,7 @@ bool clickcloses() {
     return true;
 }
 
+// The next key, or closehelp for a click; the boss keys show the boss screen meanwhile.
 int readhelpkey() {
     for (;;) {
         if (getkey(1) != 0) {

@@ -118,6 +118,7 @@ const char* const pages[helppagecount][helppagelines] = {
 };
 // clang-format on
 
+// The line with "{target}" replaced by the points that win a game.
 std::string withtarget(std::string_view line) {
     constexpr std::string_view placeholder = "{target}";
     std::string filled(line);

@@ -11,20 +11,29 @@
 // Recording. The file is opened at start-up; an empty path keeps no history.
 void historystart(const std::string& path, std::uint32_t seed, int argc, char** argv);
 void historystop();
+// Whether hands go to the file: it is open and no replay runs.
 bool historykept();
 // The line left for standard error, or empty.
 const std::string& historyproblem();
+// Replaces that line; it is printed once the terminal is restored.
 void historysetproblem(const std::string& line);
 
+// Notes the new game's settings and names; a replay restores the recorded generator.
 void historygamebegins();
+// Starts a fresh hand; a replay stops here once the record has no more hands.
 void historyhandbegins();
+// Keeps the four hands and the turned-up card just dealt.
 void historydeal(signed char dealer);
+// Keeps a bid: round 1 or 2, result bidpass, bidtrump or bidalone.
 void historybid(int round, signed char person, int result, signed char suit);
 void historydiscard(signed char person, signed char cardnum);
+// Keeps the card a lone player's partner passes over.
 void historygive(signed char partner, signed char cardnum);
 void historyplay(signed char person, signed char cardnum);
 void historytrick(signed char winner);
+// Keeps the human's choice in a dialog, for a replay to give back.
 void historyanswer(signed char choice);
+// Sums up the hand and writes it, or in a replay checks it against the record.
 void historyhandends();
 
 // The last complete trick of the hand in progress (F2), and the player's

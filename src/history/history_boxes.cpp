@@ -34,6 +34,7 @@ struct LASTTRICK {
     int winner = -1;
 };
 
+// The cards of the hand's last complete trick, who led it and who took it.
 LASTTRICK findlasttrick() {
     LASTTRICK last;
     const std::vector<HISTORYMOVE>& moves = historystate.hand.moves;
@@ -65,6 +66,7 @@ std::string nameof(int seat) {
     return text(player[seat].name);
 }
 
+// Draws the last trick's box: trump, the cards under their players, the winner.
 void drawlasttrick(const LASTTRICK& last) {
     makebox(boxleft, boxtop, boxright, boxtop + 17, black, magenta, doublebox);
     centred(boxtop + 1, "The Last Trick");
@@ -84,6 +86,7 @@ void drawlasttrick(const LASTTRICK& last) {
     centred(boxtop + 16, "Press any key");
 }
 
+// Draws the lines in a box, the first centred as its title.
 // The box grows to the side for long lines, up to the whole screen.
 void drawlines(const std::vector<std::string>& lines) {
     int left = boxleft;
@@ -109,6 +112,7 @@ void drawlines(const std::vector<std::string>& lines) {
     centred(bottom + 1, "Press any key", left, right);
 }
 
+// Whether a mouse button is down; waits for it to be released.
 bool clicked() {
     MOUSESTATUS mouse;
     getmouseposition(&mouse);
@@ -132,6 +136,7 @@ void waitforkeyorclick() {
     }
 }
 
+// Shows the box that draw makes until a key or click, then puts the screen back.
 // The about screen's guard keeps one box at a time.
 template <typename DRAW> void showbox(DRAW draw) {
     if (functionactive == 1) {
@@ -151,6 +156,7 @@ template <typename DRAW> void showbox(DRAW draw) {
     mouseok = 1;
 }
 
+// The lines of the F3 box for the human, or why there are none.
 std::vector<std::string> statistics() {
     std::string name = nameof(3);
     HISTORYSTATS stats;

@@ -30,6 +30,7 @@ std::size_t replayhand = 0;
 std::size_t replayanswer = 0;
 int replayedtricks = 0;
 
+// The time in UTC, as "YYYY-MM-DD HH:MM:SS".
 std::string now() {
     std::time_t seconds = std::time(nullptr);
     std::tm utc{};
@@ -39,25 +40,30 @@ std::string now() {
     return text;
 }
 
+// Prints the problem line on standard error, if there is one.
 void reportproblem() {
     if (!problem.empty()) {
         std::fprintf(stderr, "euchre: %s\n", problem.c_str());
     }
 }
 
+// Turns the history off, leaving a line that says why.
 void giveup(const std::string& what) {
     problem = "history not kept: " + what;
     historystate.store.close();
 }
 
+// Stops the replay where the game no longer does what the record says.
 [[noreturn]] void diverge(const std::string& what) {
     throw REPLAYSTOP{true, "the replay differs from the record: " + what};
 }
 
+// The recorded hand that the hand in play replays.
 const HISTORYHAND& expectedhand() {
     return record.hands[replayhand];
 }
 
+// In a replay, the move just added must be the record's move at that place.
 void checkmove() {
     if (!replaying) {
         return;
@@ -70,15 +76,18 @@ void checkmove() {
     }
 }
 
+// Adds the move to the hand in play and, in a replay, checks it.
 void addmove(HISTORYMOVE move) {
     historystate.hand.moves.push_back(move);
     checkmove();
 }
 
+// A move of the kind with every other field -1.
 HISTORYMOVE blankmove(MOVEKIND kind) {
     return HISTORYMOVE{kind, -1, -1, -1, -1, -1, -1, -1};
 }
 
+// The seat that plays alone, or -1.
 int aloneseat() {
     for (int seat = 0; seat < 4; ++seat) {
         if (player[seat].isalone == 1) {
@@ -88,6 +97,7 @@ int aloneseat() {
     return -1;
 }
 
+// Fills in the hand's dealer, trump, maker, lone seat, tricks, points and score.
 void summarisehand(HISTORYHAND* hand) {
     hand->dealer = hand->deals.empty() ? -1 : hand->deals.back().dealer;
     hand->trump = gamedata.trumpsuit;
@@ -100,6 +110,7 @@ void summarisehand(HISTORYHAND* hand) {
     }
 }
 
+// In a replay, the hand's result must be the record's; the next recorded hand is due.
 void checkhand(const HISTORYHAND& played) {
     const HISTORYHAND& expected = expectedhand();
     bool same = played.moves.size() == expected.moves.size() && played.trump == expected.trump &&
@@ -115,6 +126,7 @@ void checkhand(const HISTORYHAND& played) {
     replayanswer = 0;
 }
 
+// Writes the hand to the file, turning the history off when that fails.
 void writehand(const HISTORYHAND& played) {
     if (!historystate.store.isopen()) {
         return;

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int recentgamecount = 20;
 
+// $HOME when it is absolute, else the user's home in the password file, else empty.
 std::string homefolder() {
     const char* home = std::getenv("HOME");
     if (home != nullptr && home[0] == '/') {
@@ -22,6 +23,7 @@ std::string homefolder() {
     return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "";
 }
 
+// " (n%)", the share rounded, or empty when whole is 0.
 std::string percent(int part, int whole) {
     if (whole == 0) {
         return "";
@@ -29,6 +31,7 @@ std::string percent(int part, int whole) {
     return " (" + std::to_string((part * 100 + whole / 2) / whole) + "%)";
 }
 
+// The text with spaces after it up to width.
 std::string padded(std::string text, std::size_t width) {
     if (text.size() < width) {
         text.append(width - text.size(), ' ');
@@ -72,6 +75,7 @@ bool historymakefolders(const std::string& path, std::string* problem) {
 
 namespace {
 
+// Points per hand to two decimals, 0.00 with no hands.
 std::string perhand(int points, int hands) {
     char average[16];
     std::snprintf(average, sizeof average, "%.2f",
@@ -79,6 +83,7 @@ std::string perhand(int points, int hands) {
     return average;
 }
 
+// The line of figures for the classic or the expert players.
 std::string levelline(const char* title, const HISTORYSTATS::LEVEL& level) {
     return std::string(title) + " " + std::to_string(level.games) + " games, won " +
            std::to_string(level.won) + percent(level.won, level.games) + ", points per hand " +

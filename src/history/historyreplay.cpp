@@ -15,6 +15,7 @@
 
 namespace {
 
+// Seats the recorded names.
 void takenames(const HISTORYGAME& game) {
     for (int seat = 0; seat < 4; ++seat) {
         std::memset(player[seat].name, 0, sizeof player[seat].name);
@@ -23,6 +24,7 @@ void takenames(const HISTORYGAME& game) {
     }
 }
 
+// Applies the recorded switches, as on a command line, and the points to win.
 void takeswitches(const HISTORYGAME& game) {
     std::istringstream words(game.switches);
     std::vector<std::string> arguments{"euchre"};

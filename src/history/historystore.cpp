@@ -100,6 +100,7 @@ class Statement {
     sqlite3_stmt* statement = nullptr;
 };
 
+// The numbers separated by spaces, as the file keeps hands and answers.
 std::string cardlist(const int* cards, int count) {
     std::string list;
     for (int n = 0; n < count; ++n) {
@@ -111,6 +112,7 @@ std::string cardlist(const int* cards, int count) {
     return list;
 }
 
+// The numbers of a space-separated list, up to the first word that is not one.
 std::vector<int> numbersin(const std::string& list) {
     std::vector<int> numbers;
     std::istringstream words(list);
@@ -127,6 +129,7 @@ int readversion(sqlite3* database) {
     return query.step() == SQLITE_ROW ? query.small(0) : -1;
 }
 
+// The kind of move a stored name stands for; an unknown name reads as a trick.
 MOVEKIND kindnamed(const std::string& name) {
     for (std::size_t n = 0; n < std::size(movekinds); ++n) {
         if (name == movekinds[n]) {
@@ -308,6 +311,7 @@ const char gamecolumns[] =
     " seat2, score0, score1, winner, (SELECT count(*) FROM hands WHERE game_id = games.id)"
     " FROM games";
 
+// Fills the game from a row of gamecolumns, without its hands.
 void readgamerow(const Statement& row, HISTORYGAME* game) {
     game->id = row.integer(0);
     game->started = row.text(1);
@@ -326,6 +330,7 @@ void readgamerow(const Statement& row, HISTORYGAME* game) {
     game->handcount = row.small(14);
 }
 
+// A move from a row of the moves table, NULL fields as -1.
 HISTORYMOVE readmoverow(const Statement& row) {
     HISTORYMOVE move{};
     move.kind = kindnamed(row.text(0));
@@ -339,6 +344,7 @@ HISTORYMOVE readmoverow(const Statement& row) {
     return move;
 }
 
+// Reads a stored hand; false unless it holds exactly five cards.
 bool readfivecards(const std::string& list, int* cards) {
     std::vector<int> numbers = numbersin(list);
     if (numbers.size() != 5) {

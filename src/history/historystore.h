@@ -55,19 +55,27 @@ class HistoryStore {
     // game's score and result after it.
     bool writehand(HISTORYGAME* game, const HISTORYHAND& hand);
     // False with an empty error() when there is no such game.
+    // Reads the game with its hands, their deals and moves.
     bool readgame(std::int64_t id, HISTORYGAME* game);
     // The newest games first, without their hands.
     bool recentgames(int limit, std::vector<HISTORYGAME>* games);
+    // The named player's figures over the finished games and all the hands.
     bool statistics(const std::string& name, HISTORYSTATS* stats);
     // The player of the newest game, or empty.
     bool lastplayer(std::string* name);
 
   private:
+    // Sets error() to the path, what failed and SQLite's message; always false.
     bool fail(const std::string& what);
+    // Runs the statements, their rows unread; true when all succeed.
     bool execute(const char* sql);
+    // Brings the schema from version up to historyschemaversion in one transaction.
     bool upgrade(int version);
+    // Inserts the hand's row, its deals and its moves, inside the caller's transaction.
     bool inserthand(const HISTORYGAME& game, const HISTORYHAND& hand);
+    // Reads the game's hands, each with its deals and moves, in order.
     bool readhands(HISTORYGAME* game);
+    // Splits the games and hands between the classic and the expert players.
     bool levelstatistics(const std::string& name, HISTORYSTATS* stats);
 
     sqlite3* database = nullptr;

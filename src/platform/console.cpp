@@ -42,6 +42,7 @@ constinit Console console = power_on_console();
 // terminal compares generations and must redraw after one.
 unsigned long generation = 0;
 
+// Marks the console changed, for the terminal to draw again.
 void changed() {
     ++generation;
 }
@@ -50,6 +51,7 @@ bool on_screen(int x, int y) {
     return x >= 1 && x <= screen_columns && y >= 1 && y <= screen_rows;
 }
 
+// Both corners on the screen, the first above and left of the second.
 bool valid_rectangle(int left, int top, int right, int bottom) {
     return on_screen(left, top) && on_screen(right, bottom) && left <= right && top <= bottom;
 }
@@ -66,10 +68,12 @@ void fill_blanks() {
     }
 }
 
+// The control bytes that move the cursor or ring instead of showing a glyph.
 bool acts(unsigned char byte) {
     return byte == 7 || byte == 8 || byte == 10 || byte == 13;
 }
 
+// Where a run of glyphs stops: a NUL or a byte that acts.
 bool ends_run(unsigned char byte) {
     return byte == 0 || acts(byte);
 }
@@ -143,6 +147,7 @@ template <typename Word> bool put_words(const char* text, std::size_t length) {
     return true;
 }
 
+// Writes the run in the widest words it fills; false, writing nothing, when it cannot.
 bool put_plain_run(const char* text, std::size_t length) {
     return length >= sizeof(std::uint64_t) ? put_words<std::uint64_t>(text, length)
                                            : put_words<std::uint32_t>(text, length);

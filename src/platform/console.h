@@ -22,7 +22,9 @@ int wherey();
 void cputs(const char* text); // bytes 7, 8, 10, 13 act; a row wraps onto itself, never scrolls
 void clrscr();                // blanks in the current attribute, cursor to (1, 1)
 void _setcursortype(int shape);
+// Copies a rectangle of cells out, two bytes each; 0 when it is not on the screen.
 int gettext(int left, int top, int right, int bottom, void* destination);
+// Writes a rectangle of cells as gettext gives them; 0 when it is not on the screen.
 int puttext(int left, int top, int right, int bottom, const void* source);
 void setbordercolor(int color); // the video BIOS border call
 // cputs for text already measured: at most length bytes, still ending at a NUL.

@@ -61,6 +61,7 @@ constexpr LinePiece line_pieces[] = {
     {0xFA, '~'},
 };
 
+// Each byte's stand-in: its ASCII look-alike, or else its line-drawing piece.
 constexpr std::array<Cp437Fallback, 256> fallback_table() {
     std::array<Cp437Fallback, 256> table{};
     for (int byte = 0; byte < 256; ++byte) {

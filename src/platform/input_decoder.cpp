@@ -46,6 +46,7 @@ Token unfinished(Bytes in, bool final) {
     return final ? dropped(in.size) : Token{Token::incomplete, 0};
 }
 
+// The byte classes of a control sequence: parameters, intermediates, the final.
 bool is_parameter(unsigned char byte) {
     return byte >= 0x30 && byte <= 0x3F;
 }
@@ -74,6 +75,7 @@ int parameter(std::string_view parameters, int index) {
     return index == 0 ? value : 0;
 }
 
+// The button a report's code names: 0 left, 1 middle, 2 right.
 int mouse_button(int code) {
     static constexpr int buttons[3] = {mouse_left, mouse_middle, mouse_right};
     return buttons[code & 3];
@@ -85,6 +87,7 @@ bool wheel_or_motion(int code) {
     return (code & (32 | 64 | 128)) != 0;
 }
 
+// ESC [ M and three bytes, each 32 over the button code, the column and the row.
 Token x10_mouse(Bytes in) {
     const int code = in.data[3] - 32;
     const int column = in.data[4] - 32;
@@ -98,6 +101,7 @@ Token x10_mouse(Bytes in) {
     return mouse(Token::mouse_press, 6, mouse_button(code), column, row);
 }
 
+// An SGR report, "code;column;row" after the '<', that ends M for a press, m for a release.
 Token sgr_mouse(std::size_t length, std::string_view parameters, bool pressed) {
     const int code = parameter(parameters, 0);
     const int column = parameter(parameters, 1);
@@ -109,6 +113,7 @@ Token sgr_mouse(std::size_t length, std::string_view parameters, bool pressed) {
                  column, row);
 }
 
+// The scan code of ESC [ n ~, the editing and function keys; 0 for none the game knows.
 unsigned char tilde_key(int number) {
     switch (number) {
     case 1:
@@ -159,6 +164,7 @@ unsigned char letter_key(unsigned char final) {
     return 0;
 }
 
+// The key or mouse report that a whole ESC [ sequence names.
 Token csi_key(std::size_t length, std::string_view parameters, unsigned char final) {
     if (!parameters.empty() && parameters.front() == '<' && (final == 'M' || final == 'm')) {
         return sgr_mouse(length, parameters.substr(1), final == 'M');
@@ -183,6 +189,7 @@ Token linux_function_key(Bytes in, bool final) {
     return dropped(is_final(letter) ? 4 : 3);
 }
 
+// An ESC [ sequence, read up to its final byte or as far as it has come.
 Token control_sequence(Bytes in, bool final) {
     if (in.size < 3) {
         return unfinished(in, final);
@@ -223,6 +230,7 @@ unsigned char keypad_character(unsigned char final) {
     return at == std::string_view::npos ? 0 : static_cast<unsigned char>(characters[at]);
 }
 
+// An ESC O sequence: arrows, Home, End, F1 to F4 and the keypad in application mode.
 Token single_shift(Bytes in, bool final) {
     std::size_t at = 2;
     while (at < in.size && at < longest_sequence && is_parameter(in.data[at])) {
@@ -264,6 +272,7 @@ Token control_string(Bytes in, bool final) {
     return in.size >= longest_sequence ? dropped(longest_sequence) : unfinished(in, final);
 }
 
+// What follows an Esc: a sequence, Alt+Space, Ctrl+Alt+Space, or Esc alone.
 Token escape_sequence(Bytes in, bool final) {
     if (in.size == 1) {
         return final ? character(1, escape) : unfinished(in, final);
@@ -289,6 +298,7 @@ Token escape_sequence(Bytes in, bool final) {
     return dropped(2);
 }
 
+// How many bytes a UTF-8 sequence with this lead byte has; 1 when it leads none.
 std::size_t utf8_length(unsigned char lead) {
     if (lead >= 0xC2 && lead <= 0xDF) {
         return 2;
@@ -320,6 +330,7 @@ Token utf8_character(Bytes in, bool final) {
     return dropped(length);
 }
 
+// The token at the front of the waiting bytes.
 Token scan(Bytes in, bool final) {
     const unsigned char byte = in.data[0];
     if (byte == escape) {

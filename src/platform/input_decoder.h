@@ -23,16 +23,20 @@ class InputDecoder {
   public:
     static constexpr std::int64_t escape_timeout_ns = 25'000'000;
 
+    // Decodes the bytes that arrived at now_ns, after those still waiting.
     void feed(const unsigned char* bytes, std::size_t count, std::int64_t now_ns);
     // Completes a lone Esc (or another unfinished sequence) that has waited
     // long enough.
     void expire(std::int64_t now_ns);
     // When expire() should next be called; -1 when nothing waits.
     std::int64_t deadline_ns() const;
+    // Takes the oldest decoded event; false when none is left.
     bool next(InputEvent& event);
 
   private:
+    // Turns the waiting bytes into events; when final, an unfinished sequence ends too.
     void decode(bool final);
+    // A button going down at a cell; nothing when it is down already.
     void press(int column, int row, int button);
     // Button 0: every button that is down (the X10 release names none).
     void release(int column, int row, int button);

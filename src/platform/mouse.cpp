@@ -35,11 +35,13 @@ struct Driver {
 
 Driver driver;
 
+// Whether the report presses a button that is up or releases one that is down.
 bool changes_buttons(const Report& report, int buttons) {
     const bool down = (buttons & report.button) != 0;
     return down != report.pressed;
 }
 
+// Moves the pointer to the report and puts its button up or down.
 void apply(const Report& report) {
     driver.x = report.x;
     driver.y = report.y;
@@ -64,6 +66,7 @@ void take_in_one_change() {
     }
 }
 
+// Function 0: a mouse of two buttons when there is one, its pointer centred and hidden.
 [[gnu::noinline]] void reset_driver(MouseRegisters& registers) {
     if (!driver.present) {
         registers.ax = 0;
@@ -76,6 +79,7 @@ void take_in_one_change() {
     driver.y = (screen_rows / 2) * units_per_cell;
 }
 
+// Function 1: one hide undone; the counter never goes above 0.
 void show_pointer() {
     if (driver.hide_counter < 0) {
         ++driver.hide_counter;
@@ -86,6 +90,7 @@ void hide_pointer() {
     --driver.hide_counter;
 }
 
+// Function 3: the buttons down and the pointer's place, once a change is taken in.
 // Kept out of line: the show and hide calls that come around every screen
 // write then pay for nothing but the counter.
 [[gnu::noinline]] void read_status(MouseRegisters& registers) {
@@ -95,6 +100,7 @@ void hide_pointer() {
     registers.dx = driver.y;
 }
 
+// Function 4: moves the pointer to a cell's corner, kept on the screen.
 void set_position(const MouseRegisters& registers) {
     driver.x = std::clamp(registers.cx, 0, max_x) & ~(units_per_cell - 1);
     driver.y = std::clamp(registers.dx, 0, max_y) & ~(units_per_cell - 1);

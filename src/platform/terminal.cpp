@@ -41,6 +41,7 @@ bool locale_is_utf8() {
     return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 }
 
+// tigetstr's answer is a string: neither absent (null) nor of another kind (-1).
 bool capability_present(const char* value) {
     return value != nullptr && value != reinterpret_cast<const char*>(-1);
 }
@@ -66,6 +67,7 @@ std::string terminfo_string(const char* name) {
     return text;
 }
 
+// Asks curses for presses and releases; false when the terminal has no mouse.
 bool start_mouse() {
     if (!capability_present(tigetstr("kmous"))) {
         return false;
@@ -85,6 +87,7 @@ void prepare_emergency_reset(bool mouse) {
                                 static_cast<int>(terminal.emergency_reset.size()));
 }
 
+// Starts curses' colours where the terminal has them and picks the mode to use.
 ColorMode start_colors() {
     if (!has_colors()) {
         return ColorMode::none;
@@ -93,6 +96,7 @@ ColorMode start_colors() {
     return color_mode_for(true, COLORS, COLOR_PAIRS);
 }
 
+// Raw keys, no echo, no waiting, the keypad on and the cursor hidden.
 void set_input_modes() {
     raw();
     noecho();

@@ -21,8 +21,12 @@ bool terminal_screen_hidden();
 // again (terminal.cpp).
 void terminal_resume();
 
+// Starts reading input afresh: no bytes half decoded, no buttons down.
 void terminal_input_start();
+// The monotonic clock, in nanoseconds.
 std::int64_t terminal_now_ns();
+// Sleeps until input comes, a signal wakes it or the deadline passes.
 // True when a key or a mouse report arrived.
 bool terminal_wait_until(std::int64_t deadline_ns);
+// Takes in whatever input has arrived, without waiting.
 void terminal_poll_input();

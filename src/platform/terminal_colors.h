@@ -9,6 +9,7 @@ enum class ColorMode {
     sixteen, // 16 colours and at least 129 pairs: every attribute exact
 };
 
+// The richest mode that the terminal's colours and pairs allow.
 ColorMode color_mode_for(bool has_colors, int colors, int color_pairs);
 
 // DOS colour 0-15 to the curses colour number (the bright half is + 8).
@@ -20,6 +21,7 @@ struct CellStyle {
     bool blink;
     bool reverse;
 };
+// The pair and attributes that show a DOS attribute byte in the mode.
 CellStyle cell_style(unsigned char attribute, ColorMode mode);
 
 // The pairs a mode uses, 1 to pair_count(mode), each with its DOS foreground

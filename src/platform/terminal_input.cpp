@@ -37,6 +37,7 @@ void close_input() {
     signals_request_termination();
 }
 
+// Feeds the decoder what standard input holds, without waiting; a hang-up closes it.
 void read_arrived_bytes() {
     for (int round = 0; round < reads_per_call && input.open; ++round) {
         pollfd descriptor{STDIN_FILENO, POLLIN, 0};
@@ -60,6 +61,7 @@ void read_arrived_bytes() {
     }
 }
 
+// Empties the signals' wake-up pipe, so that the next wait sleeps again.
 void drain_wake_fd() {
     char bytes[64];
     while (read(signals_wake_fd(), bytes, sizeof bytes) > 0) {
@@ -89,6 +91,7 @@ void report_release(const InputEvent& event) {
     mouse_report(column, row, event.button, false);
 }
 
+// Hands a decoded key to the keyboard and a mouse report to the driver.
 void deliver(const InputEvent& event) {
     switch (event.kind) {
     case InputEvent::character:

@@ -10,6 +10,7 @@ struct ConsolePlacement {
     int top;   // 0-based terminal row of console row 1 (-1: row 1 is left out)
     int left;  // 0-based terminal column of console column 1
 };
+// Centres the console in a terminal of the given size, or finds it too small.
 ConsolePlacement place_console(int height, int width);
 
 // A terminal cell (1-based, as mouse reports give it) to a console cell;

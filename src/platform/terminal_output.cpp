@@ -23,6 +23,7 @@ struct Output {
 
 Output output;
 
+// Gives every colour pair of the mode its curses colours.
 void define_pairs() {
     for (int pair = 1; pair <= pair_count(output.mode); ++pair) {
         const PairColors colors = pair_colors(static_cast<short>(pair), output.mode);
@@ -56,6 +57,7 @@ attr_t attributes_of(const CellStyle& style) {
     return attributes;
 }
 
+// Draws a console cell at terminal row y, column x, as a glyph or its plain stand-in.
 void draw_cell(int y, int x, ConsoleCell cell) {
     const CellStyle style = cell_style(cell.attribute, output.mode);
     const attr_t attributes = attributes_of(style);
@@ -83,6 +85,7 @@ void paint_surround() {
     erase();
 }
 
+// The surround, then every console cell that the terminal shows, in its place.
 void draw_console() {
     paint_surround();
     for (int row = 1; row <= screen_rows; ++row) {
@@ -96,6 +99,7 @@ void draw_console() {
     }
 }
 
+// The too-small notice alone on a blank terminal.
 void draw_notice() {
     bkgdset(' ' | A_NORMAL);
     erase();
@@ -105,6 +109,7 @@ void draw_notice() {
     }
 }
 
+// Sets the cursor's visibility, writing only a change.
 void show_cursor(int visibility) {
     if (visibility != output.cursor_visibility) {
         curs_set(visibility);
@@ -112,6 +117,7 @@ void show_cursor(int visibility) {
     }
 }
 
+// Shows the cursor in its cell; hidden when the console or the cursor's row is not shown.
 // Shape 1 is the solid block (very visible), 2 the normal underline.
 void place_cursor() {
     const int shape = console_cursor_shape();
@@ -124,6 +130,7 @@ void place_cursor() {
     move(output.placement.top + wherey() - 1, output.placement.left + wherex() - 1);
 }
 
+// Takes the window's new size and has the next present draw everything again.
 void follow_resize() {
     struct winsize size {};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
