@@ -40,10 +40,12 @@ struct PROGRAMEXIT {
     int status;
 };
 
+// Ends a game by unwinding to the match instead of leaving the process.
 [[noreturn]] void throwexit(int status) {
     throw PROGRAMEXIT{status};
 }
 
+// The style named on the command line; false for an unknown name.
 bool styleof(const char* name, signed char* style) {
     const char* names[3] = {"classic", "expert", "open"};
     const signed char styles[3] = {classicstyle, expertstyle, openstyle};
@@ -56,6 +58,7 @@ bool styleof(const char* name, signed char* style) {
     return false;
 }
 
+// An EUCHRE.CFG of the top speed with MATCH as the last player's name.
 void writeconfig() {
     char bytes[12] = {10, 'M', 'A', 'T', 'C', 'H'};
     FILE* file = std::fopen("EUCHRE.CFG", "wb");
@@ -93,6 +96,7 @@ GAMERESULT playgame(unsigned seed, signed char even, signed char odd) {
     return result;
 }
 
+// Plays one game in a folder of its own and writes the result to the pipe.
 void runchild(unsigned seed, signed char even, signed char odd, int pipeout) {
     auto folder =
         std::filesystem::temp_directory_path() / ("euchre-match-" + std::to_string(getpid()));
@@ -118,6 +122,7 @@ struct OUTCOMES {
     int failures = 0;
 };
 
+// The number after an option, stepping past it; exits when it is missing.
 unsigned numberafter(int& n, int argc, char** argv) {
     if (n + 1 >= argc) {
         std::fprintf(stderr, "match: %s needs a number\n", argv[n]);
@@ -126,6 +131,7 @@ unsigned numberafter(int& n, int argc, char** argv) {
     return static_cast<unsigned>(std::strtoul(argv[++n], nullptr, 10));
 }
 
+// Prints how to run the match; gives the exit status of a bad command line.
 int usage(const char* program) {
     std::fprintf(stderr,
                  "usage: %s A B [--pairs N] [--seed S] [--jobs J]\n"

@@ -22,6 +22,7 @@ namespace {
 constexpr signed char human = 3;
 unsigned matchseed = 1;
 
+// Whether the text, which may be null, reads as the other.
 bool same(const char* a, const char* b) {
     return a != nullptr && std::strcmp(a, b) == 0;
 }
@@ -41,6 +42,7 @@ std::vector<signed char> humanhand() {
                                     player[human].card + player[human].totalcards);
 }
 
+// Where the card lies in the human's hand; 0 when it is not there.
 int slotof(signed char cardnum) {
     for (int n = 0; n < player[human].totalcards; ++n) {
         if (player[human].card[n] == cardnum) {
@@ -50,6 +52,7 @@ int slotof(signed char cardnum) {
     return 0;
 }
 
+// Whether the human's seat plays the classic way.
 bool classic() {
     return seatstyle[human] == classicstyle;
 }
@@ -85,6 +88,7 @@ void SeatDriver::onwait() {
     }
 }
 
+// Picks the button for the question on screen and selects it.
 void SeatDriver::answer() {
     int button = 0;
     const char* two = dialog.text_line_two;
@@ -105,6 +109,7 @@ void SeatDriver::answer() {
     dialog.selectionmade = 1;
 }
 
+// The seat's answer to the turned-up card: 0 pass, 1 order up, 2 alone.
 int SeatDriver::bidturnedup() const {
     if (classic()) {
         return classicturnedup(humanhand(), cardturnedup, human, viewofseat(human).dealer,
@@ -113,6 +118,7 @@ int SeatDriver::bidturnedup() const {
     return expertturnedup(viewofseat(human)).answer();
 }
 
+// The seat's second-round answer; the suit is kept for the suit question.
 int SeatDriver::bidother() {
     int suit = -1;
     int result;
@@ -137,6 +143,7 @@ int SeatDriver::suitbutton() const {
     return button;
 }
 
+// The button of the card to lead or follow with.
 int SeatDriver::cardbutton() const {
     if (classic()) {
         return slotof(gamedata.cardpile.index == 0 ? classiclead(human) : classicfollow(human));
@@ -144,6 +151,7 @@ int SeatDriver::cardbutton() const {
     return slotof(expertcard(viewofseat(human)).card());
 }
 
+// The button of the card to lay away, the dealer's or a lone player's.
 int SeatDriver::discardbutton() const {
     if (classic()) {
         return slotof(classicdiscard(humanhand(), gamedata.trumpsuit));
@@ -151,6 +159,7 @@ int SeatDriver::discardbutton() const {
     return slotof(expertdiscard(viewofseat(human)).card());
 }
 
+// The button of the card passed to a lone partner.
 int SeatDriver::bestcardbutton() const {
     if (classic()) {
         return slotof(classicbestcard(humanhand(), gamedata.trumpsuit));

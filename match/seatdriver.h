@@ -4,6 +4,7 @@
 
 class SeatDriver {
   public:
+    // Counts each scored hand and reseeds the next deal; then answers what the screen asks.
     // To be called at every wait of the program.
     void onwait();
     // Scored hands so far.

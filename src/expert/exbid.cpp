@@ -38,6 +38,7 @@ class BidPlayout {
         }
     }
 
+    // Plays the deal out under the contract: the points each side gains.
     HANDPOINTS play(const CONTRACT& contract) const {
         HAND dealt[4];
         std::copy(hands, hands + 4, dealt);
@@ -89,6 +90,7 @@ class BidPlayout {
     }
 
   private:
+    // The seat's second-round bid the classic way; a stuck dealer must name a suit.
     bool namesuit(int seat, CONTRACT* contract) const {
         int suit = -1;
         int result = classicothertrump(hands[seat], view.upcard / 6, view.score[seat % 2],
@@ -124,6 +126,7 @@ class BidPlayout {
         return best;
     }
 
+    // The quick discard for the expert's own seat, the classic one for the others.
     signed char discardof(int seat, const HAND& six, int trumpsuit) const {
         return seat == view.seat ? quickdiscard(six, trumpsuit) : classicdiscard(six, trumpsuit);
     }
@@ -132,12 +135,14 @@ class BidPlayout {
     HAND hands[4];
 };
 
+// Adds one deal's points and worth to the option's averages.
 void addresult(BIDWORTH& option, const SEATVIEW& view, const HANDPOINTS& points, int deals) {
     int side = view.seat % 2;
     option.points += (points.gained[side] - points.gained[1 - side]) / static_cast<double>(deals);
     option.worth += worthofpoints(points, side, view.score, view.target) / deals;
 }
 
+// Plays each answer out over sampled deals and ranks the answers best first.
 BIDCHOICE judge(const SEATVIEW& view, std::vector<BIDWORTH> options, bool firstround) {
     ExpertRandom random(seedofview(view));
     std::vector<SAMPLEDDEAL> deals = sampledeals(view, expertsettings.bidsamples, random);

@@ -37,4 +37,5 @@ inline int countcards(CARDSET set) {
     return __builtin_popcount(set);
 }
 
+// The cards as one set of bits under the trump suit.
 CARDSET setofcards(const signed char* cards, int count, int trumpsuit);

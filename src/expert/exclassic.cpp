@@ -10,6 +10,7 @@ namespace {
 
 constexpr int trumpvalues[6] = {6, 7, 12, 8, 9, 10};
 
+// The hand's classic values under the trump suit, highest first.
 std::vector<int> sortedvalues(const std::vector<signed char>& hand, int trumpsuit) {
     std::vector<int> values;
     for (signed char c : hand) {
@@ -19,6 +20,7 @@ std::vector<int> sortedvalues(const std::vector<signed char>& hand, int trumpsui
     return values;
 }
 
+// The classic judgement of the five highest values: 0 pass, 1 make, 2 alone.
 int judgevalues(std::vector<int> values) {
     std::sort(values.begin(), values.end(), std::greater<int>());
     std::int32_t handvalue = 0;
@@ -28,6 +30,7 @@ int judgevalues(std::vector<int> values) {
     return judgehandvalue(handvalue);
 }
 
+// Makes instead of going alone when the side is two points or fewer from the target.
 int limitalone(int result, int teampoints, int target) {
     return result == 2 && teampoints >= target - 2 ? 1 : result;
 }

@@ -29,15 +29,18 @@ void addworth(std::string& line, const char* label, double points) {
     line.append(text);
 }
 
+// Copies the line into the hint, cut to its room.
 void setline(DIALOGHINT* hint, const std::string& line) {
     std::snprintf(hint->line, sizeof hint->line, "%s", line.c_str());
 }
 
+// The card's short name: rank then suit letter, as "10H" or "JS".
 void cardname(signed char cardnum, char* name, std::size_t size) {
     const char* ranks[6] = {"9", "10", "J", "Q", "K", "A"};
     std::snprintf(name, size, "%s%c", ranks[cardnum % 6], "HDCS"[cardnum / 6]);
 }
 
+// Where the card lies in the human's hand; 0 when it is not there.
 int slotof(signed char cardnum) {
     for (int n = 0; n < player[human].totalcards; ++n) {
         if (player[human].card[n] == cardnum) {
@@ -47,6 +50,7 @@ int slotof(signed char cardnum) {
     return 0;
 }
 
+// The best option with this answer, or null when it is not offered.
 const BIDWORTH* bestof(const BIDCHOICE& choice, int answer) {
     for (const BIDWORTH& option : choice.options) {
         if (option.answer == answer) {
@@ -56,6 +60,7 @@ const BIDWORTH* bestof(const BIDCHOICE& choice, int answer) {
     return nullptr;
 }
 
+// Moves the hint to the best card and lists the worth of the best three.
 bool cardhint(DIALOGHINT* hint, const CARDCHOICE& choice) {
     if (choice.options.empty()) {
         return false;

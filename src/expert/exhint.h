@@ -5,9 +5,14 @@
 
 #include "screen/eudialog.h"
 
+// Advice on the turned-up card: pass, order up (or pick up) or go alone.
 bool hintturnedup(DIALOGHINT* hint);
+// Advice in the second round: pass, or the best suit to make, alone or not.
 bool hintwhethertoname(DIALOGHINT* hint);
 bool hintwhichsuit(DIALOGHINT* hint);
+// The card to lead or follow with, and the worth of the best three.
 bool hintcard(DIALOGHINT* hint);
+// The card to lay away, the dealer's or a lone player's, and the worth of the best three.
 bool hintdiscard(DIALOGHINT* hint);
+// The card to pass a lone partner, and the worth of the best three.
 bool hintpartnercard(DIALOGHINT* hint);

@@ -16,6 +16,7 @@ int makerside(const SEATVIEW& view) {
     return sideof(view.maker);
 }
 
+// Adds the points and worth of the makers' tricks in one deal to the option's averages.
 void addresult(CARDWORTH& option, const SEATVIEW& view, int makertricks, int deals) {
     int side = sideof(view.seat);
     HANDPOINTS points = handpoints(makerside(view), view.alone != 0, makertricks);

@@ -28,6 +28,7 @@ struct EXPERTSETTINGS {
 };
 extern EXPERTSETTINGS expertsettings;
 
+// The one solver of all the expert's searches; its table lives between them.
 Solver& expertsolver();
 
 // A whole deal from its first lead: the hands (six cards for nobody; every

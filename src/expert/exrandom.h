@@ -8,6 +8,7 @@
 class ExpertRandom {
   public:
     explicit ExpertRandom(std::uint64_t seed) : state(seed) {}
+    // The next 64 bits of the sequence.
     std::uint64_t next();
     // 0 to n - 1.
     int below(int n);

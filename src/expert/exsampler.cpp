@@ -6,6 +6,7 @@
 
 namespace {
 
+// How many ways the cards can be shared into places holding these counts.
 double multinomial(const std::vector<int>& parts) {
     double result = 1;
     int sofar = 0;
@@ -18,6 +19,7 @@ double multinomial(const std::vector<int>& parts) {
     return result;
 }
 
+// The suit a card counts as: its printed one until trump is made.
 int suitofcard(signed char cardnum, signed char trumpsuit) {
     return trumpsuit < 0 ? cardnum / 6 : effectivesuit(cardnum, trumpsuit);
 }
@@ -69,6 +71,7 @@ void DealSampler::splits(int suit, const CAPACITY& room, std::vector<CAPACITY>& 
     place(place, 0, cards);
 }
 
+// How many ways the suits from this one on fill exactly the room left.
 double DealSampler::ways(int suit, const CAPACITY& room) {
     if (suit == 4) {
         for (int left : room) {

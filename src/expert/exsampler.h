@@ -32,9 +32,11 @@ struct SAMPLEDDEAL {
 
 class DealSampler {
   public:
+    // Counts the deals that agree with the plan, ready to draw from.
     explicit DealSampler(const SAMPLEPLAN& plan);
     // False when no deal agrees with the plan.
     bool possible() const { return total > 0; }
+    // One of the agreeing deals, each as likely as any other.
     SAMPLEDDEAL draw(ExpertRandom& random);
 
   private:

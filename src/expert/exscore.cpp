@@ -19,6 +19,7 @@ struct WINTABLE {
     }
 };
 
+// The chance of winning from every pair of scores below the target.
 WINTABLE build(int target) {
     WINTABLE table;
     table.target = target;

@@ -6,11 +6,13 @@ namespace {
 
 constexpr int tablebits = 16;
 
+// The seat after this one, passing over the one sitting out.
 int nextactive(int seat, int sittingout) {
     seat = (seat + 1) & 3;
     return seat == sittingout ? (seat + 1) & 3 : seat;
 }
 
+// Whether a card takes the trick from its holder: higher in its group, or a trump.
 bool beats(int challenger, int holder) {
     if (groupofbit(challenger) == groupofbit(holder)) {
         return challenger > holder;
@@ -18,6 +20,7 @@ bool beats(int challenger, int holder) {
     return groupofbit(challenger) == 0;
 }
 
+// Spreads the bits of a hash over the whole word.
 std::uint64_t mix(std::uint64_t h) {
     h ^= h >> 33;
     h *= 0xff51afd7ed558ccdULL;
@@ -60,6 +63,7 @@ Solver::Solver() : entries(std::size_t{1} << tablebits) {
     }
 }
 
+// Takes up the table's hands and the trick in progress for a search.
 void Solver::load(const OPENTABLE& table) {
     for (int seat = 0; seat < 4; ++seat) {
         hand[seat] = seat == table.sittingout ? 0 : table.hand[seat];
@@ -173,6 +177,7 @@ int Solver::generate(int seat, int* bits) {
     return moves;
 }
 
+// Moves a card from the seat's hand onto the trick.
 void Solver::play(int seat, int bit) {
     hand[seat] &= ~bitof(bit);
     trick[count] = static_cast<signed char>(bit);
@@ -180,6 +185,7 @@ void Solver::play(int seat, int bit) {
     ++count;
 }
 
+// The table's slot for the position at the start of a trick.
 Solver::ENTRY* Solver::probe() {
     std::uint64_t h =
         mix((std::uint64_t{hand[0]} << 32 | hand[1]) ^ mix(std::uint64_t{hand[2]} << 32 | hand[3]) ^
@@ -198,6 +204,7 @@ int Solver::lasttrick() {
     return trickseat[trickwinner(trick, players)] % 2 == 0 ? 1 : 0;
 }
 
+// Alpha-beta from here to the end of the deal: the tricks seats 0 and 2 take.
 int Solver::search(int alpha, int beta) {
     ++visited;
     int seat = count == 0 ? leader : nextactive(trickseat[count - 1], sittingout);

@@ -8,6 +8,7 @@ bool contains(const signed char* cards, int count, signed char cardnum) {
     return std::find(cards, cards + count, cardnum) != cards + count;
 }
 
+// The suit a card counts as: its printed one until trump is made.
 int suitunder(signed char cardnum, signed char trumpsuit) {
     return trumpsuit < 0 ? cardnum / 6 : effectivesuit(cardnum, trumpsuit);
 }

@@ -46,6 +46,7 @@ int trickleader(const SEATVIEW& view);
 // How many cards each seat still holds.
 int cardsheld(const SEATVIEW& view, int seat);
 
+// What the seat knows of the unseen cards, as a plan for the sampler.
 SAMPLEPLAN planofview(const SEATVIEW& view);
 
 // Sampled deals of the other hands; the seat's own hand is filled in. The
@@ -62,4 +63,5 @@ std::vector<signed char> playablecards(const SEATVIEW& view);
 // same samples.
 std::uint64_t seedofview(const SEATVIEW& view);
 
+// The seat after this one, passing over the one sitting out.
 int nextinplay(int seat, int sittingout);
