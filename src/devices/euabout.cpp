@@ -27,6 +27,8 @@ void drawaboutbox() {
     makebox(34, 22, 48, 24, black, lightgray, singlebox);
 }
 
+// The key a left click stands for: Enter on the button; the top line's quit
+// and speed spots act at once.
 int leftclickkey(const MOUSESTATUS& mouse) {
     int column = mouse.horizposition;
     int row = mouse.vertposition;
@@ -46,6 +48,8 @@ int leftclickkey(const MOUSESTATUS& mouse) {
     return key;
 }
 
+// The key a click stands for, 0 when no button is down; both buttons open the
+// boss screen.
 int clickkey() {
     MOUSESTATUS mouse;
     getmouseposition(&mouse);
@@ -65,6 +69,7 @@ int clickkey() {
     return key;
 }
 
+// Waits for a key or a click, opening the boss screen on Alt+Space.
 int pollaboutscreen() {
     int key = 0;
     while (key == 0) {
@@ -80,6 +85,7 @@ int pollaboutscreen() {
     return key;
 }
 
+// Space and C close the screen as Enter does.
 int closekey(int key) {
     if (key == spacekey || key == 'C' || key == 'c') {
         return enterkey;

@@ -32,6 +32,7 @@ struct HOTKEY {
 HOTKEY hotkeys[8] = {};
 hotaction mousehot = nullptr;
 
+// The action registered for a key, or null.
 hotaction hotkeyaction(int key) {
     for (const HOTKEY& entry : hotkeys) {
         if (entry.action != nullptr && entry.key == key) {
@@ -41,10 +42,12 @@ hotaction hotkeyaction(int key) {
     return nullptr;
 }
 
+// Whether the main flow is in a console or driver call, or in DOS, where the hook must not act.
 bool hookheldoff() {
     return inbios != 0 || (indos != nullptr && *indos != 0);
 }
 
+// Reads a key, an extended one as its scan code times 256.
 int readconsolekey() {
     int key = dos_read_key();
     if (key == 0) {
@@ -53,6 +56,7 @@ int readconsolekey() {
     return key;
 }
 
+// Space with Alt or Ctrl held becomes a key of its own.
 int withshiftstate(int key) {
     if (key != spacekey) {
         return key;
@@ -67,6 +71,7 @@ int withshiftstate(int key) {
     return key;
 }
 
+// Moves a waiting key into the queue; Esc quits.
 void movekeyfromconsole() {
     if (!dos_input_status()) {
         return;
@@ -78,6 +83,7 @@ void movekeyfromconsole() {
     appendkey(withshiftstate(key));
 }
 
+// Runs the hot keys and the mouse's hot function, nested ticks kept out.
 void runhotfunctions() {
     interruptactive = 1;
     checkhotkeys();

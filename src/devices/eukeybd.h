@@ -38,14 +38,22 @@ constexpr int rightkey = 0x4D00;
 constexpr int altspacekey = -1;
 constexpr int ctrlspacekey = -2;
 
+// Puts our handlers on the timer, print screen and break vectors, keeping the old ones.
 void enablekeybuffering();
+// Puts the old handlers back.
 void disablekeybuffering();
+// The timer hook: chains to the old one, then moves a key and runs the hot functions.
 void bufferkey();
+// Empty handlers for the print screen and break vectors: those keys do nothing.
 void dummyprintscreen();
 void dummycontrolbreak();
+// Function 0 waits for a key and takes it; 1 gives the next key and leaves it, 0 if none.
 int getkey(int function);
+// Takes the next key off the queue, 0 when it is empty.
 int removekey();
+// Empties the console's input and the queue.
 void clear_keyboard();
+// Runs the action of each hot key found in the queue.
 void checkhotkeys();
 
 // The hot keys open screens that read keys back through this module, so the

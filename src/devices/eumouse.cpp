@@ -23,6 +23,7 @@ void callmousedriver(MouseRegisters& registers) {
     inbios--;
 }
 
+// Calls a driver function and gives back the registers it answered in.
 MouseRegisters callmousedriver(int function, int cx = 0, int dx = 0) {
     MouseRegisters registers{function, 0, cx, dx};
     callmousedriver(registers);
@@ -37,6 +38,7 @@ void sendmousecommand(int function) {
     callmousedriver(registers);
 }
 
+// The text cell, counted from 1, of a driver position in units.
 int cellof(int units) {
     return static_cast<std::uint16_t>(units + unitspercell) / unitspercell;
 }

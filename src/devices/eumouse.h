@@ -12,10 +12,13 @@ struct MOUSESTATUS {
 // 1 once the driver answered the reset.
 extern signed char mouseinstalled;
 
+// Resets the driver, sets mouseinstalled, and puts the pointer mid-screen.
 void ismouseinstalled();
+// Shows the pointer (mouseon) or hides it (mouseoff).
 void mouseon();
 void mouseoff();
 void positionmouse(int x, int y);
+// Reads the buttons and the pointer's cell; all zero without a driver.
 void getmouseposition(MOUSESTATUS* mouse);
 
 // True while either button is down.

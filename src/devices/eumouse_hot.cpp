@@ -29,6 +29,7 @@ bool inrectangle(const std::int16_t* location, const MOUSESTATUS& mouse) {
            location[1] <= mouse.vertposition && mouse.vertposition <= location[3];
 }
 
+// Makes button n the choice, draws it and ends the dialog's wait.
 void highlightclickedbutton(signed char n) {
     dialog.previousbutton = dialog.currentbutton;
     dialog.currentbutton = n;
@@ -36,6 +37,7 @@ void highlightclickedbutton(signed char n) {
     dialog.selectionmade = 1;
 }
 
+// Takes the button or card under the pointer as the dialog's answer.
 void clickdialog(const MOUSESTATUS& mouse) {
     for (signed char n = 0; n < dialog.numbuttons && n < 6; n++) {
         if (inrectangle(dialog.buttonlocation[n], mouse)) {
@@ -45,6 +47,7 @@ void clickdialog(const MOUSESTATUS& mouse) {
     }
 }
 
+// Acts on a left click: the top line's quit, about and speed spots, then a dialog.
 void leftclick(const MOUSESTATUS& mouse) {
     if (ontopline(mouse, quitspot)) {
         goodbye();

@@ -27,6 +27,7 @@ constexpr signed char defaultspeed = 7;
 // saw; it is not overwritten.
 bool configwritable = true;
 
+// The stored speed when it is 1 to 10, else the default.
 signed char checkedspeed(signed char speed) {
     return (speed >= 1 && speed <= 10) ? speed : defaultspeed;
 }
@@ -47,6 +48,7 @@ void takestoredname(const unsigned char* field) {
     std::memcpy(config.lastplayername, field, length < longestname ? namefield : longestname);
 }
 
+// The colours of the table and its windows, which the file does not hold.
 void setcolours() {
     config.backcolor = cyan;
     config.forecolor = black;
@@ -70,6 +72,7 @@ void waitforchordrelease() {
     }
 }
 
+// Waits for Alt+Space, Ctrl+Space or both buttons.
 void waitforbossleavekey() {
     int key = 0;
     while (key != altspacekey && key != ctrlspacekey) {

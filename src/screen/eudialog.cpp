@@ -28,11 +28,13 @@ std::int16_t BOX_Y1;
 std::int16_t BOX_X2;
 std::int16_t BOX_Y2;
 
+// The length of the longer of the dialog's two lines.
 int largesttextsize() {
     return static_cast<int>(
         std::max(std::strlen(dialog.text_line_one), std::strlen(dialog.text_line_two)));
 }
 
+// The room a button needs in the row: its longest caption and a margin.
 // A later caption only widens the buttons when it is more than two
 // characters longer than the caption that set the width.
 int largestbuttonsize() {
@@ -46,6 +48,8 @@ int largestbuttonsize() {
     return largest;
 }
 
+// The box's width: its text, or a question's row of buttons when wider, and a
+// column each side.
 int dialogboxsize(signed char boxtype) {
     int boxsize = largesttextsize();
     if (boxtype == questiondialog) {
@@ -54,6 +58,7 @@ int dialogboxsize(signed char boxtype) {
     return boxsize + 2;
 }
 
+// Centres the two lines of text in the box, in the window's colours.
 void drawdialogtext(int boxsize) {
     signed char fcolor = config.forecolor;
     config.forecolor = config.windforecolor;
@@ -75,6 +80,7 @@ void setbuttonlocation(int n, int x1, int y1, int x2, int y2) {
     location[3] = static_cast<std::int16_t>(y2);
 }
 
+// Spreads the buttons along the box's bottom row and draws them plain.
 void placebuttons() {
     int width = BOX_X2 - BOX_X1;
     int buttonwidth = width / dialog.numbuttons - 2;
@@ -104,6 +110,7 @@ int waitforkeyorclick() {
     return dialog.selectionmade != 0 ? 0 : getkey(0);
 }
 
+// Steps the choice on Tab and the arrows; gives Space as Enter, other keys as they came.
 int movechoice(int key) {
     int last = dialog.numbuttons - 1;
     if (key == tabkey || key == rightkey) {
@@ -122,6 +129,7 @@ int foldcase(int code) {
     return code >= 'a' && code <= 'z' ? code - 'a' + 'A' : code;
 }
 
+// A button's hot key makes it the choice and stands for Enter.
 // Every button is tested against the key as typed, so of two equal hot keys
 // the later one wins.
 int applyhotkeys(int key) {
@@ -150,6 +158,7 @@ void replaychoice() {
     wait(120);
 }
 
+// Moves to the advised answer and shows what the answers are worth.
 // The worth line takes the place of the second line of text, inside the box.
 void showhint() {
     DIALOGHINT hint{};
@@ -173,6 +182,7 @@ void showhint() {
     color_(-1, config.backcolor, -1);
 }
 
+// Lets the human move among the answers until one is taken, or plays the recorded one.
 void runchoice() {
     if (historyreplaying()) {
         replaychoice();

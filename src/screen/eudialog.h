@@ -35,11 +35,17 @@ void offerhint(HINTFUNCTION hint);
 // by one, each with its text and hot key.
 void setdialog(const char* text_line_one, const char* text_line_two);
 void setbutton(const char* buttontext, std::int16_t hotkey);
+// Shows the dialog as setdialog and setbutton filled it and waits for the answer,
+// left in currentbutton; the screen under the box is put back.
 void opendialogbox(signed char boxtype);
+// Draws a button, plain or highlighted.
 void displaybutton(signed char buttonnumber, int type);
+// Shows (arrowstatus 1) or clears the arrow over card n of the human's hand.
 void displayselectarrow(int number, signed char arrowstatus);
 // Draws previousbutton plain and currentbutton highlighted (or moves the
 // card arrow): the dialog's own redraw, which a mouse click repeats.
 void displaycurrentchoice();
+// The card the human picks, taken out of the hand; with renegecheck 1 a card
+// off the led suit is refused while the hand holds that suit.
 signed char gethumandiscard(const char* text_line_one, const char* text_line_two,
                             signed char renegecheck, HINTFUNCTION hint = nullptr);

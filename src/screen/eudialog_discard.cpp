@@ -11,6 +11,7 @@
 
 namespace {
 
+// Asks for a card of the human's hand, one choice a card.
 void offerhand(const char* text_line_one, const char* text_line_two) {
     setdialog(text_line_one, text_line_two);
     for (int n = 0; n < player[human].totalcards; ++n) {
@@ -19,6 +20,7 @@ void offerhand(const char* text_line_one, const char* text_line_two) {
     opendialogbox(carddialog);
 }
 
+// Whether the human's hand holds a card of the suit.
 bool holdssuit(signed char suit) {
     for (int n = 0; n < player[human].totalcards; ++n) {
         if (card[player[human].card[n]].suit == suit) {
@@ -37,6 +39,7 @@ bool reneges(signed char chosen) {
     return card[chosen].suit != ledsuit && holdssuit(ledsuit);
 }
 
+// Sounds the warning and says why the card may not be played.
 void refuserenege() {
     soundeffect(effect_mustfollow);
     const char* explained = followsuitexplained();
@@ -45,6 +48,7 @@ void refuserenege() {
     opendialogbox(questiondialog);
 }
 
+// Takes the card in a slot out of the human's hand, closing the gap.
 void takefromhand(int slot) {
     PLAYERDATA& hand = player[human];
     signed char tempcard[6];
@@ -58,6 +62,7 @@ void takefromhand(int slot) {
     std::memcpy(hand.card, tempcard, kept);
 }
 
+// Draws the human's hand again, with its name tag.
 void redrawhand() {
     removecards(human);
     for (int n = 0; n < player[human].totalcards; ++n) {

@@ -24,6 +24,7 @@ struct BALLOONORIGIN {
 };
 constexpr BALLOONORIGIN balloonorigins[3] = {{3, 17}, {29, 5}, {67, 17}};
 
+// Centres a line of text in a balloon.
 void printballoonline(int x1, int y, const char* message) {
     int length = static_cast<int>(std::strlen(message));
     print(x1 + (maxstringsize - length) / 2 + 1, y, "%s", message);
@@ -38,6 +39,8 @@ signed char turnedupsuit() {
     return static_cast<signed char>(cardturnedup / 6);
 }
 
+// How the trump panel says the suit was named: picked up by the dealer,
+// ordered up, or made in the second round.
 const char* howtrumpwasmade(signed char suit, const char* personname) {
     if (suit != turnedupsuit()) {
         return "Made Trump";

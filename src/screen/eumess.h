@@ -4,7 +4,12 @@
 
 extern signed char dealername[11];
 
+// A balloon of one or two lines beside a computer seat, for a paced moment.
 void speak(signed char playernumber, const char* message1, const char* message2);
+// Labels the dealer at the lower left, keeps the name, and clears the lead label.
 void identifydealer(signed char dealer);
+// Labels the seat that leads, under the dealer.
 void identifylead(signed char lead);
+// The trump panel at the lower right: who named trump, how, and which suit;
+// suit -1 blanks it.
 void displaytrumpsuit(signed char suit, const char* personname);

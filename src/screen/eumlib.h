@@ -13,11 +13,14 @@ void gotoxy_(int x, int y);
 void clrscr_();
 void cputs_(const char* text);
 void cputs_(const char* text, std::size_t length); // text already measured
+// Sets the text, background and border colours; -1 leaves one as it is.
 void color_(int fcolor, int bcolor, int borcolor);
 signed char getforecolor();
 signed char getbackcolor();
 signed char getborcolor();
 signed char wherex_();
 signed char wherey_();
+// Copies the cells of a rectangle, corners included, into dest.
 int gettext_(int l, int t, int r, int b, void* dest);
+// Writes cells saved by gettext_ back onto a rectangle.
 int puttext_(int l, int t, int r, int b, const void* src);

@@ -6,7 +6,12 @@
 constexpr int computernamecount = 55;
 extern const char* const computernames[computernamecount];
 
+// Asks the human's name and gives the computer seats three different names, none the human's.
 void getplayernames();
+// The name entry under the title box, offering the last player's name and
+// keeping the new one for EUCHRE.CFG.
 void gethumanplayername(signed char* playername);
+// Both teams' tricks and points, on the score boards at the top corners.
 void displayscore();
+// Prints a seat's name tag beside its hand.
 void displayplayernames(signed char playernumber);

@@ -17,6 +17,7 @@ class Writer {
         }
     }
 
+    // Copies text up to the room left; a null pointer prints as (null).
     void put(const char* text) {
         if (text == nullptr) {
             text = "(null)";
@@ -63,6 +64,7 @@ bool isplainconversion(char c) {
     return c == 's' || c == 'c' || c == 'd' || c == '%';
 }
 
+// Whether the format is "%s" and nothing else.
 bool islonestring(const char* format) {
     return format[0] == '%' && format[1] == 's' && format[2] == '\0';
 }

@@ -28,6 +28,7 @@ constexpr FRAMESTYLE framestyles[3] = {
 };
 constexpr int longestblankline = 87;
 
+// The frame of a box type, blank for a type it does not know.
 const FRAMESTYLE& framestyle(signed char type) {
     if (type < 0 || type > 2) {
         return framestyles[2];
