@@ -2,6 +2,7 @@
 // speaker silenced), then the process ends. Tests replace the final step.
 #pragma once
 
+// Stops the platform, gives the report its turn, then ends the process with status.
 [[noreturn]] void machine_exit(int status);
 
 // The handler must not return (tests throw from it).

@@ -16,12 +16,14 @@ constexpr int most_links_followed = 40;
 
 FileFault pending_fault = FileFault::none;
 
+// The fault asked for, used up by this call.
 FileFault take_fault() {
     const FileFault fault = pending_fault;
     pending_fault = FileFault::none;
     return fault;
 }
 
+// Writes every byte, going on when a signal interrupts; false on any failure.
 bool write_all(int descriptor, const unsigned char* data, int size) {
     while (size > 0) {
         const ssize_t written = ::write(descriptor, data, static_cast<size_t>(size));
@@ -54,6 +56,7 @@ int open_regular(const char* path, int flags) {
     return descriptor;
 }
 
+// The folder part of a path with its slash, or "./" for a bare name.
 std::string directory_of(const std::string& path) {
     const std::string::size_type slash = path.rfind('/');
     return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
@@ -87,6 +90,7 @@ mode_t ordinary_file_mode() {
     return 0666 & ~mask;
 }
 
+// Flushes the folder that holds path, so that a rename in it outlives a crash.
 void sync_directory_of(const std::string& path) {
     const int descriptor = ::open(directory_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor >= 0) {
@@ -95,6 +99,7 @@ void sync_directory_of(const std::string& path) {
     }
 }
 
+// Whether the file holds these bytes and no more.
 bool holds_exactly(const char* path, const void* data, int size) {
     std::string held(static_cast<std::size_t>(size) + 1, '\0');
     return file_read(path, held.data(), size + 1) == size &&
@@ -169,6 +174,7 @@ bool rewrite_in_place(const std::string& target, const void* data, int size, Fil
     return ::close(descriptor) == 0 && written;
 }
 
+// Replaces a file that exists; false when it is no ordinary file or may not be written.
 bool replace_existing(const std::string& target, const struct stat& status, const void* data,
                       int size, FileFault fault) {
     if (!S_ISREG(status.st_mode) || ::access(target.c_str(), W_OK) != 0) {

@@ -30,6 +30,7 @@ class HookGuard {
     HookGuard& operator=(const HookGuard&) = delete;
 };
 
+// Calls the wait hook, unless none is set or it is already running.
 void call_hook() {
     if (!headless.hook || headless.in_hook) {
         return;
@@ -42,6 +43,7 @@ std::int64_t virtual_now() {
     return headless.clock_ns;
 }
 
+// Moves virtual time to the deadline, or to the first input due by then and feeds it.
 bool virtual_wait_until(std::int64_t deadline_ns) {
     call_hook();
     const auto next = headless.arrivals.begin();

@@ -19,6 +19,7 @@ unsigned long clock_ticks = 0;
 // real ticks nested inside it clear it for their own time.
 bool between_ticks = false;
 
+// Counts a tick, but not a call made for input between ticks.
 void platform_clock_tick() {
     if (!between_ticks) {
         ++clock_ticks;
@@ -29,6 +30,7 @@ void no_handler() {}
 
 using VectorTable = std::array<interrupt_handler, 256>;
 
+// Every vector empty but the timer's, which holds the platform's clock.
 constexpr VectorTable power_on_vectors() {
     VectorTable table{};
     table.fill(no_handler);
@@ -52,6 +54,7 @@ std::int64_t now() {
     return clock_now_ns();
 }
 
+// When a tick is due on the clock, counted from the start.
 std::int64_t tick_deadline(std::int64_t tick) {
     const auto offset = static_cast<unsigned __int128>(tick) * tick_numerator_ns / tick_denominator;
     return clock_start_ns() + static_cast<std::int64_t>(offset);
@@ -64,6 +67,7 @@ std::int64_t last_due_tick(std::int64_t at) {
                                      tick_numerator_ns);
 }
 
+// After a long stall, takes up the ticks from the last one due, dropping the missed ones.
 void resynchronise_if_stalled(std::int64_t at) {
     if (at - tick_deadline(machine.next_tick) > resync_after_ns) {
         machine.next_tick = last_due_tick(at);
@@ -81,6 +85,7 @@ class TimerCall {
     bool outer;
 };
 
+// Calls the handler on vector 08h, for a tick or for input that arrived between ticks.
 void call_timer_handler(bool real_tick) {
     TimerCall call(real_tick);
     if (interrupt_handler handler = vectors[timer_vector]) {
@@ -109,6 +114,7 @@ bool run_due_ticks() {
     return ran;
 }
 
+// Types one Esc ahead of the waiting keys, the first time a termination is asked for.
 void deliver_termination() {
     if (!machine.termination_delivered && signals_termination_requested()) {
         machine.termination_delivered = true;
@@ -134,6 +140,7 @@ void pass_quit_and_boss_keys() {
     }
 }
 
+// Holds the game, its clock standing still, while the screen cannot be shown.
 // A tone under way would sound on for as long as the hold lasts: it stops,
 // and takes up again where the game stood.
 void hold_while_hidden() {
@@ -157,6 +164,7 @@ void hold_while_hidden() {
     }
 }
 
+// Waits until a deadline of the clock or input, then runs the ticks that are due.
 // A tick that ran has already taken the input in; calling the handler again
 // would move a second key of a burst at once.
 void wait_until(std::int64_t deadline) {

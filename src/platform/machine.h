@@ -22,7 +22,9 @@ constexpr int printscreen_vector = 0x05;
 constexpr int ctrlc_vector = 0x23;
 constexpr int ctrlbreak_vector = 0x1B;
 
+// The handler on a vector; null for a number out of range.
 interrupt_handler getvect(int number);
+// Puts a handler on a vector; a number out of range is ignored.
 void setvect(int number, interrupt_handler handler);
 
 // One wait: present the screen, sleep until the next tick or input, run the

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 void random_seed(unsigned seed);
+// The next draw; values forced by a test come first.
 int random_next();
 // The generator's whole state, to take up a sequence again later.
 std::uint64_t random_state();

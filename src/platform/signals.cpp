@@ -34,6 +34,7 @@ int emergency_reset_length = 0;
 struct termios saved_settings;
 volatile std::sig_atomic_t settings_saved = 0;
 
+// Makes the wake descriptor readable; safe inside a signal handler.
 void wake() {
     if (wake_pipe[1] >= 0) {
         const char byte = 0;
@@ -49,6 +50,7 @@ void wake() {
 timer_t watchdog;
 bool watchdog_made = false;
 
+// Makes the watchdog's timer for this thread; where none can be made, alarm() stands in.
 void make_watchdog() {
     sigevent event{};
     event.sigev_notify = SIGEV_THREAD_ID;
@@ -57,6 +59,7 @@ void make_watchdog() {
     watchdog_made = timer_create(CLOCK_MONOTONIC, &event, &watchdog) == 0;
 }
 
+// Arms the watchdog to go off once the grace for a termination is over.
 void start_watchdog() {
     if (!watchdog_made) {
         alarm(termination_grace_seconds);
@@ -67,6 +70,7 @@ void start_watchdog() {
     timer_settime(watchdog, 0, &when, nullptr);
 }
 
+// SIGTERM and SIGHUP: asks for the end of the run and arms the watchdog.
 void on_termination(int) {
     if (termination_signalled == 0) {
         start_watchdog();
@@ -96,6 +100,7 @@ void restore_terminal_in_emergency() {
     }
 }
 
+// Raises the signal again, unblocked, with its default action.
 void take_default_action(int signal_number) {
     struct sigaction action {};
     action.sa_handler = SIG_DFL;
@@ -142,6 +147,7 @@ void abandon_output() {
     }
 }
 
+// The watchdog abandons the output after a termination; any other alarm is a crash.
 void on_alarm(int signal_number) {
     if (termination_signalled != 0) {
         abandon_output();
@@ -150,11 +156,13 @@ void on_alarm(int signal_number) {
     on_crash(signal_number);
 }
 
+// An uncaught exception: the terminal put back, then the abort.
 void on_terminate() {
     restore_terminal_in_emergency();
     take_default_action(SIGABRT);
 }
 
+// Installs a handler for one signal, masking no others while it runs.
 void handle(int signal_number, void (*handler)(int), int flags = SA_RESTART) {
     struct sigaction action {};
     action.sa_handler = handler;
@@ -191,6 +199,7 @@ void unblock_handled_signals() {
     sigprocmask(SIG_UNBLOCK, &handled, nullptr);
 }
 
+// Opens the wake pipe non-blocking and closed on exec; both ends -1 without one.
 void open_wake_pipe() {
     if (pipe(wake_pipe) != 0) {
         wake_pipe[0] = wake_pipe[1] = -1;

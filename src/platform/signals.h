@@ -7,9 +7,11 @@
 
 #include <csignal>
 
+// Puts the handlers above in place, once; later calls do nothing.
 void signals_install();
 // Set once SIGTERM or SIGHUP arrived (or the terminal went away).
 bool signals_termination_requested();
+// Asks for the end of the run as SIGTERM does.
 void signals_request_termination();
 // A descriptor that becomes readable when a signal arrived, for poll().
 int signals_wake_fd();

@@ -11,6 +11,7 @@ std::vector<SpeakerStep> recording;
 unsigned recorded_frequency = 0;
 unsigned sounding = 0;
 
+// Logs a change of tone; the same tone again is no change.
 void record(unsigned frequency) {
     if (frequency == recorded_frequency)
         return;
@@ -18,6 +19,7 @@ void record(unsigned frequency) {
     recording.push_back({machine_clock_ns(), frequency});
 }
 
+// Sends the tone to whichever back end is in use.
 void set_speaker(unsigned frequency) {
     sounding = frequency;
     switch (backend) {

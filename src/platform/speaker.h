@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+// The speaker sounds this frequency until the next change.
 void sound(unsigned frequency);
 void nosound();
 // The tone sounding now; 0 when silent.
@@ -14,6 +15,7 @@ unsigned speaker_frequency();
 // The default ALSA device, or the one named by EUCHRE_AUDIO_DEVICE. Without a
 // device the speaker stays silent and says nothing.
 void speaker_start_device();
+// Logs every change of tone with the machine clock instead of playing it, from an empty log.
 void speaker_start_recorder();
 void speaker_stop();
 
@@ -21,5 +23,6 @@ struct SpeakerStep {
     std::int64_t at_ns; // machine clock
     unsigned frequency; // 0: silent
 };
+// Every change of tone since the recorder started, in order.
 const std::vector<SpeakerStep>& speaker_recording();
 void speaker_clear_recording();

@@ -51,8 +51,10 @@ struct SoundDevice {
 };
 SoundDevice device;
 
+// Keeps ALSA's messages off the screen.
 void quiet_alsa(const char*, int, const char*, int, const char*, ...) {}
 
+// Microseconds since the device opened.
 std::int64_t device_time_us() {
     return std::chrono::duration_cast<std::chrono::microseconds>(steady::now() - device.origin)
         .count();
@@ -62,6 +64,7 @@ std::int64_t frames_to_us(std::int64_t frames) {
     return frames * 1000000 / sample_rate;
 }
 
+// Frames written but not yet played; 0 when the device cannot tell.
 std::int64_t queued_frames() {
     snd_pcm_sframes_t queued = 0;
     if (snd_pcm_delay(device.pcm, &queued) < 0)
@@ -69,6 +72,7 @@ std::int64_t queued_frames() {
     return std::max<std::int64_t>(queued, 0);
 }
 
+// Puts the latest request on the wave at the sample where it is to be heard.
 // Every request is heard one buffer and one period after its call: by then
 // the writer has seen it whatever the moment of the call, so each change
 // lands on its own sample and tone lengths stay exact.
@@ -86,12 +90,14 @@ void take_request(SquareWave& wave, std::uint64_t& seen) {
     wave.schedule(at, static_cast<unsigned>(request & frequency_mask));
 }
 
+// Takes the stream up again after an underrun or a suspend; false for any other error.
 bool recover(int error) {
     if (error != -EPIPE && error != -ESTRPIPE)
         return false;
     return snd_pcm_recover(device.pcm, error, 1) >= 0;
 }
 
+// Writes one period of samples; false when the stream fails for good.
 // The stream is non-blocking, so the writer notices a stop within one wait.
 bool write_period(const std::vector<std::int16_t>& samples) {
     const std::int16_t* next = samples.data();
@@ -130,6 +136,7 @@ void keep_to_real_time(steady::time_point& deadline) {
     std::this_thread::sleep_until(deadline);
 }
 
+// The writer thread: renders the wave period by period until the device closes.
 void write_wave() {
     SquareWave wave(sample_rate, ramp_samples, amplitude);
     std::vector<std::int16_t> samples(static_cast<std::size_t>(device.period_frames));
@@ -144,6 +151,7 @@ void write_wave() {
     }
 }
 
+// The ALSA device to open: EUCHRE_AUDIO_DEVICE, or the default.
 const char* device_name() {
     const char* name = std::getenv("EUCHRE_AUDIO_DEVICE");
     return (name != nullptr && name[0] != '\0') ? name : "default";
@@ -151,6 +159,7 @@ const char* device_name() {
 
 constexpr int deepest_slave = 8;
 
+// Whether the path is a FIFO that nobody has open for reading.
 bool fifo_without_reader(const char* path) {
     struct stat status {};
     if (::stat(path, &status) != 0 || !S_ISFIFO(status.st_mode))
@@ -164,6 +173,7 @@ bool fifo_without_reader(const char* path) {
 
 bool named_pcm_writes_into_unread_fifo(const char* name, int depth);
 
+// The string under a key of a configuration node, if there is one.
 bool string_at(snd_config_t* node, const char* key, const char** value) {
     snd_config_t* found = nullptr;
     return snd_config_search(node, key, &found) == 0 && snd_config_get_string(found, value) == 0;
@@ -189,6 +199,7 @@ bool pcm_writes_into_unread_fifo(snd_config_t* definition, int depth) {
            pcm_writes_into_unread_fifo(slave, depth + 1);
 }
 
+// The same for a device known by its name in ALSA's configuration.
 bool named_pcm_writes_into_unread_fifo(const char* name, int depth) {
     snd_config_t* definition = nullptr;
     if (snd_config_update() < 0 ||
@@ -199,6 +210,7 @@ bool named_pcm_writes_into_unread_fifo(const char* name, int depth) {
     return blocked;
 }
 
+// Sets the stream to 16-bit mono at the sample rate and notes its buffer and period.
 bool configure(snd_pcm_t* pcm) {
     snd_pcm_uframes_t buffer = 0;
     snd_pcm_uframes_t period = 0;

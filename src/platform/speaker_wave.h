@@ -17,6 +17,7 @@ class SquareWave {
     // wave plays `frequency`, 0 for silence. Changes come in the order of
     // their samples; one for a sample already rendered applies at once.
     void schedule(std::int64_t at, unsigned frequency);
+    // Fills out with the next samples of the wave.
     void render(std::span<std::int16_t> out);
     std::int64_t position() const { return position_; }
 
@@ -26,8 +27,10 @@ class SquareWave {
         unsigned frequency;
     };
 
+    // Takes the changes due by the current sample; the last of them wins.
     void take_due_changes();
     unsigned playable(unsigned frequency) const;
+    // The next sample, the volume ramped and the phase moved one step.
     std::int16_t next_sample();
 
     unsigned rate_;
