@@ -5,6 +5,7 @@
 
 #include "cards/eucard.h"
 #include "cards/euchre.h"
+#include "cards/eutable.h"
 #include "devices/euabout.h"
 #include "devices/eukeybd.h"
 #include "expert/exbid.h"
@@ -16,10 +17,10 @@
 #include "platform/keyboard.h"
 #include "platform/random.h"
 #include "screen/eudialog.h"
+#include "support/question.h"
 
 namespace {
 
-constexpr signed char human = 3;
 unsigned matchseed = 1;
 
 // Whether the text, which may be null, reads as the other.
@@ -27,29 +28,9 @@ bool same(const char* a, const char* b) {
     return a != nullptr && std::strcmp(a, b) == 0;
 }
 
-bool nameentryshown() {
-    const char expected[] = " Enter Your First Name ";
-    for (int n = 0; expected[n] != '\0'; ++n) {
-        if (console_cell(28 + n, 16).character != static_cast<unsigned char>(expected[n])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::vector<signed char> humanhand() {
     return std::vector<signed char>(player[human].card,
                                     player[human].card + player[human].totalcards);
-}
-
-// Where the card lies in the human's hand; 0 when it is not there.
-int slotof(signed char cardnum) {
-    for (int n = 0; n < player[human].totalcards; ++n) {
-        if (player[human].card[n] == cardnum) {
-            return n;
-        }
-    }
-    return 0;
 }
 
 // Whether the human's seat plays the classic way.
@@ -90,23 +71,28 @@ void SeatDriver::onwait() {
 
 // Picks the button for the question on screen and selects it.
 void SeatDriver::answer() {
-    int button = 0;
+    takebutton(buttonfor(openquestion()));
+}
+
+int SeatDriver::buttonfor(QUESTION question) {
     const char* two = dialog.text_line_two;
-    if (same(two, " Would You Like To Play Again? ")) {
-        button = 1;
-    } else if (dialog.boxtype == 0 && dialog.numbuttons == 3 && same(two, "Choose One")) {
-        button = same(dialog.buttontext[1], "<M>ake Trump") ? bidother() : bidturnedup();
-    } else if (dialog.boxtype == 0 && dialog.numbuttons == 4) {
-        button = suitbutton();
-    } else if (dialog.boxtype == 1 && same(two, "  Please Select A Card  ")) {
-        button = cardbutton();
-    } else if (dialog.boxtype == 1 && same(two, " Please Select One Card ")) {
-        button = bestcardbutton();
-    } else if (dialog.boxtype == 1) {
-        button = discardbutton();
+    switch (question) {
+    case QUESTION::playagain:
+        return 1;
+    case QUESTION::orderup:
+        return bidturnedup();
+    case QUESTION::maketrump:
+        return bidother();
+    case QUESTION::choosesuit:
+        return suitbutton();
+    case QUESTION::cardchoice:
+        if (same(two, "  Please Select A Card  ")) {
+            return cardbutton();
+        }
+        return same(two, " Please Select One Card ") ? bestcardbutton() : discardbutton();
+    default:
+        return 0;
     }
-    dialog.currentbutton = static_cast<signed char>(button);
-    dialog.selectionmade = 1;
 }
 
 // The seat's answer to the turned-up card: 0 pass, 1 order up, 2 alone.
@@ -146,23 +132,24 @@ int SeatDriver::suitbutton() const {
 // The button of the card to lead or follow with.
 int SeatDriver::cardbutton() const {
     if (classic()) {
-        return slotof(gamedata.cardpile.index == 0 ? classiclead(human) : classicfollow(human));
+        return slotinhand(human,
+                          gamedata.cardpile.index == 0 ? classiclead(human) : classicfollow(human));
     }
-    return slotof(expertcard(viewofseat(human)).card());
+    return slotinhand(human, expertcard(viewofseat(human)).card());
 }
 
 // The button of the card to lay away, the dealer's or a lone player's.
 int SeatDriver::discardbutton() const {
     if (classic()) {
-        return slotof(classicdiscard(humanhand(), gamedata.trumpsuit));
+        return slotinhand(human, classicdiscard(humanhand(), gamedata.trumpsuit));
     }
-    return slotof(expertdiscard(viewofseat(human)).card());
+    return slotinhand(human, expertdiscard(viewofseat(human)).card());
 }
 
 // The button of the card passed to a lone partner.
 int SeatDriver::bestcardbutton() const {
     if (classic()) {
-        return slotof(classicbestcard(humanhand(), gamedata.trumpsuit));
+        return slotinhand(human, classicbestcard(humanhand(), gamedata.trumpsuit));
     }
-    return slotof(expertpartnercard(viewofseat(human)).card());
+    return slotinhand(human, expertpartnercard(viewofseat(human)).card());
 }

@@ -2,6 +2,8 @@
 // answered at once, the way the seat's style would decide it.
 #pragma once
 
+#include "support/question.h"
+
 class SeatDriver {
   public:
     // Counts each scored hand and reseeds the next deal; then answers what the screen asks.
@@ -12,6 +14,7 @@ class SeatDriver {
 
   private:
     void answer();
+    int buttonfor(QUESTION question);
     int bidturnedup() const;
     int bidother();
     int suitbutton() const;

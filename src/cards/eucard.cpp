@@ -118,3 +118,12 @@ int counttrumpcards(signed char* cardarray, signed char numcards) {
     }
     return trumps;
 }
+
+int slotinhand(signed char person, signed char cardnum) {
+    for (int n = 0; n < player[person].totalcards; n++) {
+        if (player[person].card[n] == cardnum) {
+            return n;
+        }
+    }
+    return 0;
+}

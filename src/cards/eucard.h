@@ -10,6 +10,8 @@ signed char getleftbower(signed char trumpsuit);
 void sortcardsdecending(signed char* cardarray, int numcards);
 void sortcardsacending(signed char* cardarray, int numcards);
 int counttrumpcards(signed char* cardarray, signed char numcards);
+// Where the card lies in a seat's hand; 0 when it is not there.
+int slotinhand(signed char person, signed char cardnum);
 
 // A draw of k outcomes from the program's generator: (r * k) / 32768.
 int randomchoice(int k);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cards/eucard.h"
 #include "cards/euchre.h"
 #include "cards/eutable.h"
 #include "expert/exbid.h"
@@ -40,16 +41,6 @@ void cardname(signed char cardnum, char* name, std::size_t size) {
     std::snprintf(name, size, "%s%c", ranks[cardnum % 6], "HDCS"[cardnum / 6]);
 }
 
-// Where the card lies in the human's hand; 0 when it is not there.
-int slotof(signed char cardnum) {
-    for (int n = 0; n < player[human].totalcards; ++n) {
-        if (player[human].card[n] == cardnum) {
-            return n;
-        }
-    }
-    return 0;
-}
-
 // The best option with this answer, or null when it is not offered.
 const BIDWORTH* bestof(const BIDCHOICE& choice, int answer) {
     for (const BIDWORTH& option : choice.options) {
@@ -65,7 +56,7 @@ bool cardhint(DIALOGHINT* hint, const CARDCHOICE& choice) {
     if (choice.options.empty()) {
         return false;
     }
-    hint->button = static_cast<signed char>(slotof(choice.card()));
+    hint->button = static_cast<signed char>(slotinhand(human, choice.card()));
     std::string line;
     for (std::size_t n = 0; n < choice.options.size() && n < 3; ++n) {
         char name[4];

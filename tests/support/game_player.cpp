@@ -18,10 +18,6 @@ namespace {
 // take the answer.
 constexpr int patience = 2000;
 
-bool nameentryshown() {
-    return console_text(28, 16, 23) == " Enter Your First Name ";
-}
-
 bool contains(const char* text, const char* part) {
     return text != nullptr && std::strstr(text, part) != nullptr;
 }

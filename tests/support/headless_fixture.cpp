@@ -1,6 +1,5 @@
 #include "support/headless_fixture.h"
 
-#include "platform/console.h"
 #include "platform/exit.h"
 #include "platform/signals.h"
 #include "support/game_state.h"
@@ -16,12 +15,4 @@ void HeadlessTest::TearDown() {
     termination_signalled = 0;
     reset_game_state();
     machine_set_exit_handler(nullptr);
-}
-
-std::string console_text(int x, int y, int length) {
-    std::string text;
-    for (int i = 0; i < length; ++i) {
-        text += static_cast<char>(console_cell(x + i, y).character);
-    }
-    return text;
 }

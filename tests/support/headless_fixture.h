@@ -5,10 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "platform/headless.h"
 #include "support/program_run.h"
+#include "support/screen_text.h"
 
 class HeadlessTest : public ::testing::Test {
   protected:
@@ -18,7 +17,3 @@ class HeadlessTest : public ::testing::Test {
     // A derived fixture may change these in its constructor.
     HeadlessOptions headless_options;
 };
-
-// The characters of length cells from (x, y) along the row, for comparing
-// with text.
-std::string console_text(int x, int y, int length);

@@ -5,6 +5,7 @@
 #include "cards/eutable.h"
 #include "platform/keyboard.h"
 #include "screen/eudialog.h"
+#include "support/screen_text.h"
 
 namespace {
 
@@ -39,6 +40,10 @@ QUESTION questionbybuttons() {
 }
 
 } // namespace
+
+bool nameentryshown() {
+    return console_text(28, 16, 23) == " Enter Your First Name ";
+}
 
 QUESTION openquestion() {
     if (dialog.dialogactive != 1) {

@@ -33,6 +33,8 @@ struct SEENDIALOG {
 
 SEENDIALOG seendialog();
 
+bool nameentryshown();
+
 // Types a key code as the program reads it: a character, or scan code x 256.
 void presskey(int code);
 
