@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <fcntl.h>
 #include <fstream>
@@ -120,13 +121,26 @@ class CrashTest : public SignalsTest {
   protected:
     void SetUp() override {
         SignalsTest::SetUp();
-        // ctest runs the cases side by side, and the death test's child runs
-        // SetUp again in a process of its own: the file is named for the case.
+        // Other runs of these tests may share the temporary folder, and the
+        // death test's child runs SetUp again in a process of its own: the
+        // file is named for the case and this process, and the child finds
+        // the name in its environment.
+        if (const char* inherited = std::getenv(path_variable)) {
+            path_ = inherited;
+            return;
+        }
         path_ = ::testing::TempDir() + "signals_crash_output." +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name();
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + "." +
+                std::to_string(getpid());
+        setenv(path_variable, path_.c_str(), 1);
         std::remove(path_.c_str());
     }
-    void TearDown() override { std::remove(path_.c_str()); }
+    void TearDown() override {
+        std::remove(path_.c_str());
+        unsetenv(path_variable);
+    }
+
+    static constexpr const char* path_variable = "SIGNALS_TEST_CRASH_OUTPUT";
 
     void send_output_to_file() const {
         const int fd = open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
