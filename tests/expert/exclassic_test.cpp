@@ -11,6 +11,7 @@
 #include "rules/eugame.h"
 #include "screen/eudialog.h"
 #include "support/fresh_table.h"
+#include "support/question.h"
 
 namespace {
 
@@ -20,14 +21,9 @@ class ClassicModelTest : public DeckTest {
   protected:
     void SetUp() override {
         DeckTest::SetUp();
-        score[0] = SCOREINFO{};
-        score[1] = SCOREINFO{};
-        maxpoints = 10;
-        passbest = 1;
         headless_on_wait([] {
             if (dialog.dialogactive == 1 && dialog.selectionmade == 0) {
-                dialog.currentbutton = 0;
-                dialog.selectionmade = 1;
+                takebutton(0);
             }
         });
     }

@@ -16,10 +16,6 @@ class ExpertTable : public DeckTest {
   protected:
     void SetUp() override {
         DeckTest::SetUp();
-        score[0] = SCOREINFO{};
-        score[1] = SCOREINFO{};
-        maxpoints = 10;
-        passbest = 1;
         expertnewdeal(3);
     }
 

@@ -43,14 +43,7 @@ class RulesTest : public ScreenTest {
     void SetUp() override {
         ScreenTest::SetUp();
         freshtable();
-        maxpoints = 10;
-        passbest = 1;
         sound_ok = 1;
-    }
-
-    void TearDown() override {
-        ScreenTest::TearDown();
-        passbest = 1;
     }
 
     // A step for an open dialog: records it, then types the keys.
