@@ -8,6 +8,18 @@ source "$(dirname "$0")/player.sh"
 e2e_init "$1"
 game="$E2E_BINARY"
 
+# Starts the game, steps the speed up so that EUCHRE.CFG has news to keep,
+# and quits: the game must end well and leave the terminal as it found it.
+speed_up_and_quit() {
+    e2e_start
+    e2e_wait_for "<C>ONTINUE"
+    e2e_type "+"
+    e2e_expect_speed_marker 22
+    e2e_keys Escape
+    e2e_expect_status 0
+    e2e_expect_terminal_restored
+}
+
 # The game, as started by a shell that limits the size of files it writes.
 {
     echo '#!/usr/bin/env bash'
@@ -16,13 +28,7 @@ game="$E2E_BINARY"
 } > "$E2E_DIR/limited"
 chmod +x "$E2E_DIR/limited"
 E2E_BINARY="$E2E_DIR/limited"
-e2e_start
-e2e_wait_for "<C>ONTINUE"
-e2e_type "+"
-e2e_expect_speed_marker 22
-e2e_keys Escape
-e2e_expect_status 0
-e2e_expect_terminal_restored
+speed_up_and_quit
 leftovers="$(find "$E2E_WORK" -name 'EUCHRE.CFG*' -size 0)"
 [[ -z "$leftovers" ]] || e2e_fail "files left behind: $leftovers"
 E2E_BINARY="$game"
@@ -40,11 +46,5 @@ done
 
 rm -f "$E2E_WORK/EUCHRE.CFG"
 mkfifo "$E2E_WORK/EUCHRE.CFG"
-e2e_start
-e2e_wait_for "<C>ONTINUE"
-e2e_type "+"
-e2e_expect_speed_marker 22
-e2e_keys Escape
-e2e_expect_status 0
-e2e_expect_terminal_restored
+speed_up_and_quit
 [[ -p "$E2E_WORK/EUCHRE.CFG" ]] || e2e_fail "the FIFO was replaced"
