@@ -13,7 +13,6 @@ signed char mouseinstalled = 0;
 
 namespace {
 
-constexpr int driverpresent = 0xFFFF;
 constexpr int unitspercell = 8;
 constexpr unsigned clickwait = 100;
 
@@ -50,26 +49,26 @@ bool anybutton(const MOUSESTATUS& mouse) {
 }
 
 void ismouseinstalled() {
-    MouseRegisters registers = callmousedriver(0);
-    mouseinstalled = (registers.ax & 0xFFFF) == driverpresent ? 1 : 0;
+    MouseRegisters registers = callmousedriver(mouse_reset_and_detect);
+    mouseinstalled = (registers.ax & 0xFFFF) == mouse_driver_present ? 1 : 0;
     positionmouse(40, 12);
 }
 
 void mouseon() {
     if (mouseinstalled) {
-        sendmousecommand(1);
+        sendmousecommand(mouse_show_pointer);
     }
 }
 
 void mouseoff() {
     if (mouseinstalled) {
-        sendmousecommand(2);
+        sendmousecommand(mouse_hide_pointer);
     }
 }
 
 void positionmouse(int x, int y) {
     if (mouseinstalled) {
-        callmousedriver(4, (x - 1) * unitspercell, (y - 1) * unitspercell);
+        callmousedriver(mouse_set_position, (x - 1) * unitspercell, (y - 1) * unitspercell);
     }
 }
 
@@ -78,9 +77,12 @@ void getmouseposition(MOUSESTATUS* mouse) {
         *mouse = MOUSESTATUS{0, 0, 0, 0};
         return;
     }
-    MouseRegisters registers = callmousedriver(3);
-    mouse->leftbutton = (registers.bx == 1 || registers.bx == 3) ? 1 : 0;
-    mouse->rightbutton = (registers.bx == 2 || registers.bx == 3) ? 1 : 0;
+    MouseRegisters registers = callmousedriver(mouse_read_status);
+    // Only the states of a two-button mouse count: a middle button held
+    // as well reads as no button at all.
+    constexpr int both = mouse_left | mouse_right;
+    mouse->leftbutton = (registers.bx == mouse_left || registers.bx == both) ? 1 : 0;
+    mouse->rightbutton = (registers.bx == mouse_right || registers.bx == both) ? 1 : 0;
     mouse->horizposition = cellof(registers.cx);
     mouse->vertposition = cellof(registers.dx);
 }

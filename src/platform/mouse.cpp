@@ -72,7 +72,7 @@ void take_in_one_change() {
         registers.ax = 0;
         return;
     }
-    registers.ax = 0xFFFF;
+    registers.ax = mouse_driver_present;
     registers.bx = 2;
     driver.hide_counter = -1;
     driver.x = (screen_columns / 2) * units_per_cell;
@@ -109,7 +109,7 @@ void set_position(const MouseRegisters& registers) {
 } // namespace
 
 void mouse_interrupt(MouseRegisters& registers) {
-    if (registers.ax == 0) {
+    if (registers.ax == mouse_reset_and_detect) {
         reset_driver(registers);
         return;
     }
@@ -117,16 +117,16 @@ void mouse_interrupt(MouseRegisters& registers) {
         return;
     }
     switch (registers.ax) {
-    case 1:
+    case mouse_show_pointer:
         show_pointer();
         break;
-    case 2:
+    case mouse_hide_pointer:
         hide_pointer();
         break;
-    case 3:
+    case mouse_read_status:
         read_status(registers);
         break;
-    case 4:
+    case mouse_set_position:
         set_position(registers);
         break;
     default:

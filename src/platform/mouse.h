@@ -16,9 +16,14 @@ constexpr int mouse_left = 1;
 constexpr int mouse_right = 2;
 constexpr int mouse_middle = 4;
 
-// INT 33h: 0 reset and detect (ax 0xFFFF when present, bx buttons), 1 show,
-// 2 hide (the driver's hide counter), 3 buttons in bx and position in cx/dx,
-// 4 set position from cx/dx.
+// The functions of INT 33h, chosen by ax.
+constexpr int mouse_reset_and_detect = 0; // ax 0xFFFF when present, bx buttons
+constexpr int mouse_show_pointer = 1;
+constexpr int mouse_hide_pointer = 2; // the driver keeps a hide counter
+constexpr int mouse_read_status = 3;  // buttons in bx, position in cx/dx
+constexpr int mouse_set_position = 4; // from cx/dx
+constexpr int mouse_driver_present = 0xFFFF;
+
 void mouse_interrupt(MouseRegisters& registers);
 
 // Feeding the driver: a button pressed or released at a text cell (1-based).
