@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+struct HISTORYGAME;
+
 // Recording. The file is opened at start-up; an empty path keeps no history.
 void historystart(const std::string& path, std::uint32_t seed, int argc, char** argv);
 void historystop();
@@ -45,3 +47,10 @@ void displaystatistics();
 bool historyreplaying();
 // The next recorded answer, one of the dialog's count choices.
 signed char historynextanswer(int count);
+// The recorder's side of a replay: the hooks check against this game until
+// it ends.
+void historyreplaybegins(const HISTORYGAME& game);
+void historyreplayends();
+// Hands and tricks found as recorded so far.
+int historyreplayedhands();
+int historyreplayedtricks();

@@ -23,13 +23,6 @@ struct REPLAYRESULT {
     int score[2] = {0, 0};
 };
 
-// The recorder's side: the hooks check against this game until it ends.
-void historyreplaybegins(const HISTORYGAME& game);
-void historyreplayends();
-// Hands and tricks found as recorded so far.
-int historyreplayedhands();
-int historyreplayedtricks();
-
 // Reads game id for --replay; the file stays open, read only, for F3.
 bool loadreplay(const std::string& path, std::int64_t id, HISTORYGAME* game, std::string* problem);
 // Plays the game on the table (or the headless machine) and reports how
