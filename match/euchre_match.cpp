@@ -24,9 +24,10 @@
 #include "expert/expert.h"
 #include "platform/exit.h"
 #include "platform/headless.h"
-#include "rules/eumain.h"
 #include "seatdriver.h"
 #include "support/child_pool.h"
+#include "support/config_file.h"
+#include "support/program_run.h"
 
 namespace {
 
@@ -35,15 +36,6 @@ struct GAMERESULT {
     int hands;
     int failed;
 };
-
-struct PROGRAMEXIT {
-    int status;
-};
-
-// Ends a game by unwinding to the match instead of leaving the process.
-[[noreturn]] void throwexit(int status) {
-    throw PROGRAMEXIT{status};
-}
 
 // The style named on the command line; false for an unknown name.
 bool styleof(const char* name, signed char* style) {
@@ -58,35 +50,21 @@ bool styleof(const char* name, signed char* style) {
     return false;
 }
 
-// An EUCHRE.CFG of the top speed with MATCH as the last player's name.
-void writeconfig() {
-    char bytes[12] = {10, 'M', 'A', 'T', 'C', 'H'};
-    FILE* file = std::fopen("EUCHRE.CFG", "wb");
-    if (file != nullptr) {
-        std::fwrite(bytes, 1, sizeof bytes, file);
-        std::fclose(file);
-    }
-}
-
 // One game, seats 0 and 2 playing the even style.
 GAMERESULT playgame(unsigned seed, signed char even, signed char odd) {
     headless_start();
-    machine_set_exit_handler(throwexit);
-    writeconfig();
+    machine_set_exit_handler(throwmachineexit);
+    writeconfigfile("EUCHRE.CFG", 10, "MATCH");
     for (int seat = 0; seat < 4; ++seat) {
         seatstyle[seat] = seat % 2 == 0 ? even : odd;
     }
     setmatchseed(seed);
     SeatDriver driver;
     headless_on_wait([&] { driver.onwait(); });
-    std::string seedtext = std::to_string(seed);
-    char* argv[] = {const_cast<char*>("euchre"), const_cast<char*>("--seed"), seedtext.data(),
-                    nullptr};
     GAMERESULT result{{0, 0}, 0, 1};
     try {
-        euchremain(3, argv);
-    } catch (const PROGRAMEXIT& exit) {
-        result.failed = exit.status != 0 ? 1 : 0;
+        const RUNRESULT run = runeuchre({"euchre", "--seed", std::to_string(seed)});
+        result.failed = run.exited && run.status == 0 ? 0 : 1;
     } catch (const std::exception& fault) {
         std::fprintf(stderr, "match: seed %u: %s\n", seed, fault.what());
     }
