@@ -22,7 +22,6 @@
 #include "platform/speaker.h"
 #include "screen/eudialog.h"
 #include "screen/screen_fixture.h"
-#include "support/fresh_table.h"
 #include "support/question.h"
 
 // A balloon as seen on the screen: the seat, and its lines without the
@@ -40,12 +39,6 @@ inline void PrintTo(const SEENBALLOON& b, std::ostream* out) {
 
 class RulesTest : public ScreenTest {
   protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        freshtable();
-        sound_ok = 1;
-    }
-
     // A step for an open dialog: records it, then types the keys.
     Step answer(std::vector<int> codes) {
         return atdialog([this, codes] {

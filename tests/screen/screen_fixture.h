@@ -18,6 +18,7 @@
 #include "platform/keyboard.h"
 #include "screen/eudialog.h"
 #include "screen/eumess.h"
+#include "support/fresh_table.h"
 #include "support/question.h"
 
 class ScreenTest : public DevicesTest {
@@ -43,19 +44,13 @@ class ScreenTest : public DevicesTest {
         resetgamerecords();
     }
 
+    // A fresh table with the seats named, nobody's dealer name shown yet.
     static void resetgamerecords() {
-        static const char ranks[6] = {'9', '1', 'J', 'Q', 'K', 'A'};
-        for (int n = 0; n < 24; ++n) {
-            card[n] = CARDDATA{static_cast<signed char>(n % 6), static_cast<signed char>(n / 6),
-                               static_cast<signed char>(ranks[n % 6]), 0};
-        }
-        card[24] = CARDDATA{0, -1, 0, 1};
+        freshtable();
         static const char* names[4] = {"LEFTY", "TOPPER", "RIGHTY", "HUMAN"};
         for (int n = 0; n < 4; ++n) {
-            player[n] = PLAYERDATA{};
             std::strcpy(text(player[n].name), names[n]);
         }
-        gamedata = GAMEDATA{};
         score[0] = score[1] = SCOREINFO{};
         cardturnedup = 0;
         std::memset(dealername, 0, sizeof dealername);
