@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -20,7 +21,9 @@ int main(int argc, char** argv) {
             argv[0]);
         return 2;
     }
-    const std::string binary = argv[1];
+    // The games run in folders of their own, so a path given relative to
+    // here must be made whole first.
+    const std::string binary = std::filesystem::absolute(argv[1]).string();
     // Every game of the bench, in this process or a child, keeps its history
     // here and never in the user's own.
     const WorkFolder history(10, "");
