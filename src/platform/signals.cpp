@@ -6,6 +6,7 @@
 #include <ctime>
 #include <exception>
 #include <fcntl.h>
+#include <sys/time.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -23,7 +24,8 @@ constexpr int deadly_signals[] = {SIGUSR1,   SIGUSR2, SIGXCPU, SIGSYS, SIGTRAP,
                                   SIGVTALRM, SIGPROF, SIGIO,   SIGPWR, SIGSTKFLT};
 // A termination that has not ended the run by then means the run is stuck,
 // in practice writing to a terminal that reads nothing (a stalled link).
-constexpr unsigned termination_grace_seconds = 1;
+// Half a second leaves the rest of the second the run has to end in.
+constexpr long termination_grace_ns = 500'000'000;
 
 bool installed = false;
 int wake_pipe[2] = {-1, -1};
@@ -50,7 +52,8 @@ void wake() {
 timer_t watchdog;
 bool watchdog_made = false;
 
-// Makes the watchdog's timer for this thread; where none can be made, alarm() stands in.
+// Makes the watchdog's timer for this thread; where none can be made, the process's
+// interval timer stands in.
 void make_watchdog() {
     sigevent event{};
     event.sigev_notify = SIGEV_THREAD_ID;
@@ -62,11 +65,13 @@ void make_watchdog() {
 // Arms the watchdog to go off once the grace for a termination is over.
 void start_watchdog() {
     if (!watchdog_made) {
-        alarm(termination_grace_seconds);
+        itimerval when{};
+        when.it_value.tv_usec = termination_grace_ns / 1000;
+        setitimer(ITIMER_REAL, &when, nullptr);
         return;
     }
     itimerspec when{};
-    when.it_value.tv_sec = termination_grace_seconds;
+    when.it_value.tv_nsec = termination_grace_ns;
     timer_settime(watchdog, 0, &when, nullptr);
 }
 

@@ -11,14 +11,15 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 export TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8
 
-# The limit allows for a busy machine; the game itself gives up on the
-# terminal one second after the signal. The last run has the sound on, over
-# ALSA's null device, so that the sound's own thread is there too.
+# The game must end within a second of the signal: it gives up on the
+# terminal half a second after it, which leaves the rest of the second for
+# the way out on a busy machine. The last run has the sound on, over ALSA's
+# null device, so that the sound's own thread is there too.
 export EUCHRE_AUDIO_DEVICE=null
 for run in "TERM /nosound" "HUP /nosound" "TERM"; do
     read -r signal switch <<<"$run"
     rm -f EUCHRE.CFG
-    "$tool" "$(kill -l "$signal")" 8 "ONTINUE" "$game" $switch ||
+    "$tool" "$(kill -l "$signal")" 1000 "ONTINUE" "$game" $switch ||
         { echo "FAIL: SIG$signal with the output stalled ($run)" >&2; exit 1; }
     [[ "$(stat -c %s EUCHRE.CFG 2>/dev/null)" == 12 ]] ||
         { echo "FAIL: no EUCHRE.CFG after SIG$signal with the output stalled ($run)" >&2; exit 1; }

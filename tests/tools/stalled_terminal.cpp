@@ -117,11 +117,12 @@ void stall(int master, pid_t child, int seconds) {
 
 int main(int argc, char** argv) {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: %s SIGNAL SECONDS TEXT PROGRAM [ARGUMENTS...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s SIGNAL MILLISECONDS TEXT PROGRAM [ARGUMENTS...]\n",
+                     argv[0]);
         return 2;
     }
     const int signal_number = std::atoi(argv[1]);
-    const int seconds = std::atoi(argv[2]);
+    const int limit_ms = std::atoi(argv[2]);
     std::string slave_name;
     const int master = open_master(slave_name);
     const pid_t child = start_on_slave(slave_name, argv + 4);
@@ -132,10 +133,10 @@ int main(int argc, char** argv) {
     kill(child, signal_number);
     int status = 0;
     while (waitpid(child, &status, WNOHANG) == 0) {
-        if (Clock::now() - sent > std::chrono::seconds(seconds)) {
+        if (Clock::now() - sent > std::chrono::milliseconds(limit_ms)) {
             kill(child, SIGKILL);
             waitpid(child, &status, 0);
-            std::printf("still running %d s after the signal\n", seconds);
+            std::printf("still running %d ms after the signal\n", limit_ms);
             return 1;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
