@@ -77,10 +77,12 @@ bool start_mouse() {
 }
 
 // What a crash writes before it dies: no async-signal-safe code can ask
-// terminfo, so the bytes are ready beforehand.
+// terminfo, so the bytes are ready beforehand. The screen is cleared before
+// the alternate screen is left, as the shutdown does, so that a terminal
+// without one keeps no table under the prompt.
 void prepare_emergency_reset(bool mouse) {
     terminal.emergency_reset = mouse ? mouse_modes_off : "";
-    for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
+    for (const char* name : {"sgr0", "cnorm", "rmkx", "clear", "rmcup"}) {
         terminal.emergency_reset += terminfo_string(name);
     }
     signals_set_emergency_reset(terminal.emergency_reset.data(),

@@ -33,15 +33,21 @@ leftovers="$(find "$E2E_WORK" -name 'EUCHRE.CFG*' -size 0)"
 [[ -z "$leftovers" ]] || e2e_fail "files left behind: $leftovers"
 E2E_BINARY="$game"
 
-for term in vt100; do
-    e2e_start --term "$term"
-    e2e_wait_for "<C>ONTINUE"
-    e2e_keys Escape
-    e2e_expect_status 0
+# On a terminal with no alternate screen, the way out by Esc and the
+# emergency way out of a deadly signal both leave the screen clear.
+for way in Escape USR1; do
+    e2e_start_game --term vt100
+    if [[ "$way" == Escape ]]; then
+        e2e_keys Escape
+        e2e_expect_status 0
+    else
+        kill -s "$way" "$(e2e_game_pid)"
+        e2e_expect_status $((128 + $(kill -l "$way")))
+    fi
     e2e_poll "$E2E_TIMEOUT" "the pane did not finish" \
         eval '[[ "$(e2e_pane_flag pane_title)" == e2e-finished ]]'
-    e2e_screen_has "ESC - QUIT" && e2e_fail "the table stays on the $term screen after the game"
-    e2e_screen_has "ONTINUE" && e2e_fail "the about box stays on the $term screen after the game"
+    e2e_screen_has "ESC - QUIT" && e2e_fail "the table stays on the vt100 screen after $way"
+    e2e_screen_has "ONTINUE" && e2e_fail "the about box stays on the vt100 screen after $way"
 done
 
 rm -f "$E2E_WORK/EUCHRE.CFG"
