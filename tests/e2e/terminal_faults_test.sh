@@ -2,7 +2,8 @@
 # The terminal whatever happens to the process: every signal whose default
 # ends it leaves the terminal as it was and still ends it; SIGPIPE and
 # SIGXFSZ end nothing; a stop and continue from outside puts the game's
-# terminal modes and screen back; signals a parent left blocked still work.
+# terminal modes and screen back; signals a parent left blocked (TERM, HUP,
+# WINCH) still work.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/player.sh"
 e2e_init "$1"
@@ -65,3 +66,12 @@ for signal in TERM HUP; do
     e2e_expect_status 0
     e2e_expect_terminal_restored
 done
+# A resize still reaches the game: the notice for a small terminal shows,
+# and the table comes back when the terminal grows again.
+e2e_start_game
+e2e_resize 60 20
+e2e_wait_for "80 x 24"
+e2e_resize 80 25
+e2e_wait_for "<C>ONTINUE"
+e2e_keys Escape
+e2e_expect_status 0
