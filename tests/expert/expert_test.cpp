@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -132,6 +133,27 @@ TEST_F(ExpertTable, BidsByTheWorthOfEachAnswer) {
         givehand(0, c.hand);
         EXPECT_EQ(expertturnedup(viewofseat(0)).answer(), c.answer) << c.name;
     }
+}
+
+// With /stick the dealer may not pass the second round: the expert names a
+// suit even with a hand it would pass, never the suit turned down, while the
+// seat before it may still pass.
+TEST_F(ExpertTable, AStuckDealerNamesASuit) {
+    cardturnedup = cardnamed("QH");
+    const signed char turneddown = static_cast<signed char>(cardturnedup / 6);
+    givehand(3, {"9C", "10C", "9S", "10S", "KD"});
+    ASSERT_EQ(expertothertrump(viewofseat(3)).answer(), bidpass) << "the hand is not one to make";
+    stickdealer = 1;
+    const BIDCHOICE stuck = expertothertrump(viewofseat(3));
+    EXPECT_NE(stuck.answer(), bidpass);
+    for (const BIDWORTH& option : stuck.options) {
+        EXPECT_NE(option.answer, bidpass);
+        EXPECT_NE(option.suit, turneddown);
+    }
+    givehand(2, {"9C", "10C", "9S", "10S", "KS"});
+    const BIDCHOICE before = expertothertrump(viewofseat(2));
+    EXPECT_TRUE(std::any_of(before.options.begin(), before.options.end(),
+                            [](const BIDWORTH& option) { return option.answer == bidpass; }));
 }
 
 // Asking for a hint leaves the computer seats' choices and the game's own
