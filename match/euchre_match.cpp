@@ -10,7 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -100,13 +102,21 @@ struct OUTCOMES {
     int failures = 0;
 };
 
-// The number after an option, stepping past it; exits when it is missing.
-unsigned numberafter(int& n, int argc, char** argv) {
-    if (n + 1 >= argc) {
-        std::fprintf(stderr, "match: %s needs a number\n", argv[n]);
+// The whole number after an option, least or more, stepping past it; a
+// missing number, a sign, other characters or too large a value end the
+// match with a usage error rather than a run of some other length.
+unsigned numberafter(int& n, int argc, char** argv, unsigned least) {
+    const char* option = argv[n];
+    const char* text = n + 1 < argc ? argv[++n] : "";
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long value = std::strtoul(text, &end, 10);
+    const bool whole = text[0] >= '0' && text[0] <= '9' && *end == '\0';
+    if (!whole || errno == ERANGE || value > UINT_MAX || value < least) {
+        std::fprintf(stderr, "match: %s needs a whole number from %u\n", option, least);
         std::exit(2);
     }
-    return static_cast<unsigned>(std::strtoul(argv[++n], nullptr, 10));
+    return static_cast<unsigned>(value);
 }
 
 // Prints how to run the match; gives the exit status of a bad command line.
@@ -180,11 +190,11 @@ int main(int argc, char** argv) {
     int jobs = static_cast<int>(std::max(1L, sysconf(_SC_NPROCESSORS_ONLN)));
     for (int n = 3; n < argc; ++n) {
         if (std::strcmp(argv[n], "--pairs") == 0) {
-            pairs = numberafter(n, argc, argv);
+            pairs = numberafter(n, argc, argv, 1);
         } else if (std::strcmp(argv[n], "--seed") == 0) {
-            firstseed = numberafter(n, argc, argv);
+            firstseed = numberafter(n, argc, argv, 0);
         } else if (std::strcmp(argv[n], "--jobs") == 0) {
-            jobs = std::max(1, static_cast<int>(numberafter(n, argc, argv)));
+            jobs = static_cast<int>(std::min(numberafter(n, argc, argv, 1), 1024u));
         } else {
             return usage(argv[0]);
         }

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# The match's numbers: a sign, letters, a missing or zero count, or a value
+# past what it can hold is a usage error (status 2), never a run of some
+# other length; a good command line plays its pairs.
+#   match_arguments_test.sh MATCH
+set -u
+match="${1:?usage: $0 MATCH}"
+for arguments in "--pairs -3" "--pairs abc" "--pairs 0" "--pairs" "--pairs 4x" \
+    "--pairs 99999999999" "--jobs 0" "--seed -1" "--seed"; do
+    # shellcheck disable=SC2086
+    "$match" classic classic $arguments >/dev/null 2>&1
+    status=$?
+    ((status == 2)) || { echo "FAIL: '$arguments' gave status $status, not 2"; exit 1; }
+done
+summary=$("$match" classic classic --pairs 1 --jobs 1 2>&1 | tail -1)
+[[ "$summary" == *"1 game pairs"* ]] || { echo "FAIL: one pair did not play: $summary"; exit 1; }
+echo "passed"
