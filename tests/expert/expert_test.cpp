@@ -184,7 +184,8 @@ TEST_F(ExpertTable, AHintChangesNothing) {
     CARDCHOICE advice = expertcard(viewofseat(3));
     ASSERT_EQ(advice.options.size(), 2u);
     EXPECT_EQ(player[3].card[hint.button], advice.card());
-    EXPECT_EQ(std::string(hint.line).rfind(nameofcard(advice.card()) + " ", 0), 0u) << hint.line;
+    ASSERT_GT(hint.numworths, 0);
+    EXPECT_EQ(std::string(hint.worths[0].label), nameofcard(advice.card()));
 
     history.index--;
     EXPECT_TRUE(sameoptions(before, expertcard(viewofseat(2))));
