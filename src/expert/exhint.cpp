@@ -110,6 +110,10 @@ bool hintwhichsuit(DIALOGHINT* hint) {
     return suithint(hint, bidmake);
 }
 
+bool hintwhichsuitalone(DIALOGHINT* hint) {
+    return suithint(hint, bidalone);
+}
+
 bool hintcard(DIALOGHINT* hint) {
     return cardhint(hint, expertcard(humanview()));
 }

@@ -191,3 +191,26 @@ TEST_F(ExpertTable, AHintChangesNothing) {
     EXPECT_TRUE(sameoptions(before, expertcard(viewofseat(2))));
     EXPECT_EQ(random_next(), draw);
 }
+
+// Once the human has chosen to go alone in the second round, the suit
+// question's hint weighs naming each suit alone, and advises by that worth.
+TEST_F(ExpertTable, TheSuitHintWeighsTheAnswerTheHumanChose) {
+    cardturnedup = cardnamed("QH");
+    givehand(3, {"JD", "JH", "AD", "KC", "AS"});
+    const BIDCHOICE choice = expertothertrump(viewofseat(3));
+    for (int answer : {bidmake, bidalone}) {
+        DIALOGHINT hint{};
+        ASSERT_TRUE(answer == bidalone ? hintwhichsuitalone(&hint) : hintwhichsuit(&hint));
+        ASSERT_EQ(hint.numworths, 3);
+        int best = -1;
+        for (const BIDWORTH& option : choice.options) {
+            if (option.answer != answer) {
+                continue;
+            }
+            const int button = option.suit - 1;
+            EXPECT_DOUBLE_EQ(hint.worths[button].points, option.points) << answer;
+            best = best == -1 ? button : best;
+        }
+        EXPECT_EQ(hint.button, best) << answer;
+    }
+}
