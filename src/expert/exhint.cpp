@@ -1,7 +1,6 @@
 #include "expert/exhint.h"
 
 #include <cstdio>
-#include <string>
 
 #include "cards/eucard.h"
 #include "cards/euchre.h"
@@ -21,18 +20,6 @@ SEATVIEW humanview() {
     SEATVIEW view = viewofseat(human);
     seatstyle[human] = style;
     return view;
-}
-
-// Appends "label +0.4", two blanks after what the line holds.
-void addworth(std::string& line, const char* label, double points) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%s%s %+.1f", line.empty() ? "" : "  ", label, points);
-    line.append(text);
-}
-
-// Copies the line into the hint, cut to its room.
-void setline(DIALOGHINT* hint, const std::string& line) {
-    std::snprintf(hint->line, sizeof hint->line, "%s", line.c_str());
 }
 
 // The card's short name: rank then suit letter, as "10H" or "JS".
@@ -57,13 +44,34 @@ bool cardhint(DIALOGHINT* hint, const CARDCHOICE& choice) {
         return false;
     }
     hint->button = static_cast<signed char>(slotinhand(human, choice.card()));
-    std::string line;
     for (std::size_t n = 0; n < choice.options.size() && n < 3; ++n) {
         char name[4];
         cardname(choice.options[n].card, name, sizeof name);
-        addworth(line, name, choice.options[n].points);
+        addhintworth(hint, name, choice.options[n].points);
     }
-    setline(hint, line);
+    return true;
+}
+
+// The suits are offered in order without the turned-down one: the best
+// suit to name for the answer already given, with the worth of naming each.
+bool suithint(DIALOGHINT* hint, int answer) {
+    BIDCHOICE choice = expertothertrump(humanview());
+    const BIDWORTH* best = bestof(choice, answer);
+    int button = 0;
+    for (signed char suit = 0; suit < 4; ++suit) {
+        if (suit == cardturnedup / 6) {
+            continue;
+        }
+        if (suit == best->suit) {
+            hint->button = static_cast<signed char>(button);
+        }
+        ++button;
+        for (const BIDWORTH& option : choice.options) {
+            if (option.answer == answer && option.suit == suit) {
+                addhintworth(hint, suitwords[suit], option.points);
+            }
+        }
+    }
     return true;
 }
 
@@ -74,11 +82,9 @@ bool hintturnedup(DIALOGHINT* hint) {
     BIDCHOICE choice = expertturnedup(view);
     hint->button = static_cast<signed char>(choice.answer());
     const char* labels[3] = {"Pass", view.dealer == human ? "Pick" : "Order", "Alone"};
-    std::string line;
     for (int answer = bidpass; answer <= bidalone; ++answer) {
-        addworth(line, labels[answer], bestof(choice, answer)->points);
+        addhintworth(hint, labels[answer], bestof(choice, answer)->points);
     }
-    setline(hint, line);
     return true;
 }
 
@@ -88,49 +94,24 @@ bool hintwhethertoname(DIALOGHINT* hint) {
     // A stuck dealer's question has no pass button in front of the others.
     const bool stuck = view.dealerstuck != 0 && view.seat == view.dealer;
     hint->button = static_cast<signed char>(choice.answer() - (stuck ? 1 : 0));
-    std::string line;
     if (const BIDWORTH* pass = bestof(choice, bidpass)) {
-        addworth(line, "Pass", pass->points);
+        addhintworth(hint, "Pass", pass->points);
     }
     const BIDWORTH* make = bestof(choice, bidmake);
     const BIDWORTH* alone = bestof(choice, bidalone);
     char lone[24];
     std::snprintf(lone, sizeof lone, "%s alone", suitwords[alone->suit]);
-    addworth(line, suitwords[make->suit], make->points);
-    addworth(line, lone, alone->points);
-    setline(hint, line);
+    addhintworth(hint, suitwords[make->suit], make->points);
+    addhintworth(hint, lone, alone->points);
     return true;
 }
 
-// The suits are offered in order without the turned-down one; the best
-// suit to name, with the worth of naming each.
 bool hintwhichsuit(DIALOGHINT* hint) {
-    BIDCHOICE choice = expertothertrump(humanview());
-    signed char best = -1;
-    for (const BIDWORTH& option : choice.options) {
-        if (option.answer != bidpass) {
-            best = option.suit;
-            break;
-        }
-    }
-    int button = 0;
-    std::string line;
-    for (signed char suit = 0; suit < 4; ++suit) {
-        if (suit == cardturnedup / 6) {
-            continue;
-        }
-        if (suit == best) {
-            hint->button = static_cast<signed char>(button);
-        }
-        ++button;
-        for (const BIDWORTH& option : choice.options) {
-            if (option.answer == bidmake && option.suit == suit) {
-                addworth(line, suitwords[suit], option.points);
-            }
-        }
-    }
-    setline(hint, line);
-    return true;
+    return suithint(hint, bidmake);
+}
+
+bool hintwhichsuitalone(DIALOGHINT* hint) {
+    return suithint(hint, bidalone);
 }
 
 bool hintcard(DIALOGHINT* hint) {

@@ -9,7 +9,9 @@
 bool hintturnedup(DIALOGHINT* hint);
 // Advice in the second round: pass, or the best suit to make, alone or not.
 bool hintwhethertoname(DIALOGHINT* hint);
+// The suit to name once the human has chosen to make trump, or to go alone.
 bool hintwhichsuit(DIALOGHINT* hint);
+bool hintwhichsuitalone(DIALOGHINT* hint);
 // The card to lead or follow with, and the worth of the best three.
 bool hintcard(DIALOGHINT* hint);
 // The card to lay away, the dealer's or a lone player's, and the worth of the best three.

@@ -199,8 +199,9 @@ int askhumanwhethertoname(bool stuck) {
     return dialog.currentbutton + first;
 }
 
-// The suit, or -1 when the human cancelled.
-signed char askhumanwhichsuit(const SUITCHOICE* choices) {
+// The suit, or -1 when the human cancelled. The hint weighs naming each
+// suit the way the human chose to make trump, alone or not.
+signed char askhumanwhichsuit(const SUITCHOICE* choices, int result) {
     static char textbuffer[100];
     std::snprintf(textbuffer, sizeof textbuffer, " %s, Make Which Suit Trump? ",
                   text(player[human].name));
@@ -209,7 +210,7 @@ signed char askhumanwhichsuit(const SUITCHOICE* choices) {
         setbutton(choices[n].text, suithotkeys[choices[n].suit]);
     }
     setbutton("C<A>NCEL", 'a');
-    offerhint(hintwhichsuit);
+    offerhint(result == goalone ? hintwhichsuitalone : hintwhichsuit);
     opendialogbox(questiondialog);
     return dialog.currentbutton == 3 ? -1 : choices[dialog.currentbutton].suit;
 }
@@ -220,7 +221,7 @@ int askhumanothertrump(const SUITCHOICE* choices, bool stuck, signed char* suit)
     do {
         result = askhumanwhethertoname(stuck);
         if (result != pass) {
-            *suit = askhumanwhichsuit(choices);
+            *suit = askhumanwhichsuit(choices, result);
             if (*suit == -1) {
                 result = cancelled;
             }

@@ -168,16 +168,17 @@ void showhint() {
     dialog.previousbutton = dialog.currentbutton;
     dialog.currentbutton = hint.button;
     int room = BOX_X2 - BOX_X1 - 2;
-    hint.line[std::min<int>(room, static_cast<int>(sizeof hint.line) - 1)] = '\0';
-    int length = static_cast<int>(std::strlen(hint.line));
+    char line[80];
+    hintline(hint, room, line, static_cast<int>(sizeof line));
+    int length = static_cast<int>(std::strlen(line));
     signed char fcolor = config.forecolor;
     config.forecolor = config.windforecolor;
     color_(-1, config.windbackcolor, -1);
-    char blanks[sizeof hint.line];
+    char blanks[sizeof line];
     std::memset(blanks, ' ', sizeof blanks);
     blanks[std::min<int>(room, static_cast<int>(sizeof blanks) - 1)] = '\0';
     print(BOX_X1 + 1, 23, "%s", blanks);
-    print(BOX_X1 + 1 + (room - length) / 2, 23, "%s", hint.line);
+    print(BOX_X1 + 1 + (room - length) / 2, 23, "%s", line);
     config.forecolor = fcolor;
     color_(-1, config.backcolor, -1);
 }

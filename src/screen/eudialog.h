@@ -20,12 +20,26 @@ struct DIALOG {
 
 extern DIALOG dialog;
 
+// One answer's worth in points, shown as "Pass +0.2".
+struct HINTWORTH {
+    char label[24];
+    double points;
+};
+
 // Advice for the question on screen, shown when '?' is pressed: the button
-// (or card) to move to and a line of what the answers are worth.
+// (or card) to move to and what the answers are worth, in the order shown.
+// The box shows as many whole entries as its width has room for.
 struct DIALOGHINT {
     signed char button;
-    char line[64];
+    int numworths;
+    HINTWORTH worths[4];
 };
+
+// Adds an entry to the hint; one past the last place is dropped.
+void addhintworth(DIALOGHINT* hint, const char* label, double points);
+// The line of entries that fits in room columns: the first entries, whole,
+// two blanks apart.
+void hintline(const DIALOGHINT& hint, int room, char* line, int size);
 using HINTFUNCTION = bool (*)(DIALOGHINT* hint);
 
 // The hint of the next dialog opened; that dialog takes it.

@@ -184,9 +184,33 @@ TEST_F(ExpertTable, AHintChangesNothing) {
     CARDCHOICE advice = expertcard(viewofseat(3));
     ASSERT_EQ(advice.options.size(), 2u);
     EXPECT_EQ(player[3].card[hint.button], advice.card());
-    EXPECT_EQ(std::string(hint.line).rfind(nameofcard(advice.card()) + " ", 0), 0u) << hint.line;
+    ASSERT_GT(hint.numworths, 0);
+    EXPECT_EQ(std::string(hint.worths[0].label), nameofcard(advice.card()));
 
     history.index--;
     EXPECT_TRUE(sameoptions(before, expertcard(viewofseat(2))));
     EXPECT_EQ(random_next(), draw);
+}
+
+// Once the human has chosen to go alone in the second round, the suit
+// question's hint weighs naming each suit alone, and advises by that worth.
+TEST_F(ExpertTable, TheSuitHintWeighsTheAnswerTheHumanChose) {
+    cardturnedup = cardnamed("QH");
+    givehand(3, {"JD", "JH", "AD", "KC", "AS"});
+    const BIDCHOICE choice = expertothertrump(viewofseat(3));
+    for (int answer : {bidmake, bidalone}) {
+        DIALOGHINT hint{};
+        ASSERT_TRUE(answer == bidalone ? hintwhichsuitalone(&hint) : hintwhichsuit(&hint));
+        ASSERT_EQ(hint.numworths, 3);
+        int best = -1;
+        for (const BIDWORTH& option : choice.options) {
+            if (option.answer != answer) {
+                continue;
+            }
+            const int button = option.suit - 1;
+            EXPECT_DOUBLE_EQ(hint.worths[button].points, option.points) << answer;
+            best = best == -1 ? button : best;
+        }
+        EXPECT_EQ(hint.button, best) << answer;
+    }
 }

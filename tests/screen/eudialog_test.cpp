@@ -350,4 +350,89 @@ TEST_F(EudialogTest, DiscardClosesTheHandAndRedrawsItFromColumn27) {
     EXPECT_EQ(console_text(29, 23, 5), "HUMAN");
 }
 
+// A hint of three cards whose worths need more room than the card box has.
+bool threecardhint(DIALOGHINT* hint) {
+    hint->button = 2;
+    addhintworth(hint, "9D", -0.4);
+    addhintworth(hint, "10S", -0.4);
+    addhintworth(hint, "9C", -0.04);
+    return true;
+}
+
+bool bidhint(DIALOGHINT* hint) {
+    hint->button = 1;
+    addhintworth(hint, "Pass", -0.04);
+    addhintworth(hint, "Order", 0.9);
+    addhintworth(hint, "Alone", -0.4);
+    return true;
+}
+
+// '?' moves the arrow onto the advised card and puts the worths that fit,
+// each whole, inside the box of the card question; Enter takes that card.
+TEST_F(EudialogTest, ACardHintShowsTheWholeWorthsThatFitTheBox) {
+    givehumanhand({0, 23, 4, 12, 7});
+    std::string line;
+    std::string arrows;
+    keys({dialogkey('?'), atdialog([&] {
+              line = console_text(27, 23, 26);
+              arrows = console_text(28, 17, 17);
+              presskey(enter);
+          })});
+    EXPECT_EQ(gethumandiscard("  Please Select A Card  ", "", 0, threecardhint), 4);
+    EXPECT_EQ(line, "\xB3   9D -0.4  10S -0.4    \xB3");
+    EXPECT_EQ(arrows, "        \x19        ");
+}
+
+// In a question the highlight moves to the advised answer, and a worth that
+// rounds to nothing shows as +0.0.
+TEST_F(EudialogTest, ABidHintHighlightsTheAdviceAndShowsNoMinusZero) {
+    askbidding();
+    std::string line;
+    int before = -1;
+    int after = -1;
+    keys({atdialog([&] {
+              before = background(31, 45, 24);
+              presskey('?');
+          }),
+          atdialog([&] {
+              line = console_text(13, 23, 54);
+              after = background(31, 45, 24);
+              presskey(enter);
+          })});
+    offerhint(bidhint);
+    opendialogbox(0);
+    EXPECT_EQ(dialog.currentbutton, 1);
+    EXPECT_EQ(before, plain);
+    EXPECT_EQ(after, highlighted);
+    EXPECT_EQ(line,
+              std::string(10, ' ') + "Pass +0.0  Order +0.9  Alone -0.4" + std::string(11, ' '));
+}
+
+struct HINTLINECASE {
+    int room;
+    std::vector<double> points;
+    const char* line;
+};
+
+// Entries are whole or left out, the first ones first, and are never shown as -0.0.
+TEST_F(EudialogTest, AHintLineHoldsOnlyWholeEntries) {
+    const HINTLINECASE cases[] = {
+        {27, {-0.4, 0.8, -0.04}, "AA -0.4  BBB +0.8  CCC +0.0"},
+        {26, {-0.4, 0.8, -0.04}, "AA -0.4  BBB +0.8"},
+        {16, {-0.4, 0.8, -0.04}, "AA -0.4"},
+        {6, {-0.4, 0.8, -0.04}, ""},
+        {60, {0.04, -0.06, 1.25}, "AA +0.0  BBB -0.1  CCC +1.3"},
+    };
+    const char* labels[3] = {"AA", "BBB", "CCC"};
+    for (const HINTLINECASE& c : cases) {
+        DIALOGHINT hint{};
+        for (std::size_t n = 0; n < c.points.size(); ++n) {
+            addhintworth(&hint, labels[n], c.points[n]);
+        }
+        char line[80];
+        hintline(hint, c.room, line, static_cast<int>(sizeof line));
+        EXPECT_STREQ(line, c.line) << c.room;
+    }
+}
+
 } // namespace

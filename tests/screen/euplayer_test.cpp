@@ -66,6 +66,7 @@ TEST_F(EuplayerTest, NameEntryTakesLettersInCapitalsUpToTen) {
          "[ABCDEFGHIJ]",
          "ABCDEFGHIJ"},
         {"", {'j', '0', ' ', '!', right, 'e', enter}, "[JE********]", "JE"},
+        {"", {'a', '?', 'b', enter}, "[AB********]", "AB"},
         {"joe", {enter, 'z', enter}, "[Z*********]", "Z"},
         {"ABCDEFGHIJK", {enter, 'k', enter}, "[K*********]", "K"},
     };
