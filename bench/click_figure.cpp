@@ -16,7 +16,6 @@
 #include "figure.h"
 #include "figures.h"
 #include "game_session.h"
-#include "stats.h"
 
 namespace {
 
@@ -56,6 +55,5 @@ void measure_click_latency(const std::string& binary) {
     for (int game = 0; game < clicked_games; ++game) {
         samples.push_back(one_click_latency_ms(binary, random));
     }
-    print_figure("click_latency_ms_p50", percentile(samples, 0.5), "ms", 2);
-    print_figure("click_latency_ms_p99", percentile(samples, 0.99), "ms", 2);
+    print_p50_and_p99_ms("click_latency_ms", samples);
 }

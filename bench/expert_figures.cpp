@@ -13,7 +13,6 @@
 #include "expert/explay.h"
 #include "figure.h"
 #include "figures.h"
-#include "stats.h"
 
 namespace {
 
@@ -141,10 +140,8 @@ void measure_expert() {
     for (int deal = 0; deal < benchdeals; ++deal) {
         runner.playhand(deal % 4);
     }
-    print_figure("expert_decision_ms_p50", percentile(runner.milliseconds, 0.50), "ms", 2);
-    print_figure("expert_decision_ms_p99", percentile(runner.milliseconds, 0.99), "ms", 2);
-    print_figure("expert_choice_ms_p50", percentile(runner.choices, 0.50), "ms", 2);
-    print_figure("expert_choice_ms_p99", percentile(runner.choices, 0.99), "ms", 2);
+    print_p50_and_p99_ms("expert_decision_ms", runner.milliseconds);
+    print_p50_and_p99_ms("expert_choice_ms", runner.choices);
 
     ExpertRandom random(23);
     Solver solver;

@@ -18,7 +18,6 @@
 #include "figure.h"
 #include "figures.h"
 #include "game_session.h"
-#include "stats.h"
 
 namespace {
 
@@ -81,8 +80,7 @@ void measure_key_latency(PtyChild& game) {
     for (int key = 0; key < latency_keys; ++key) {
         samples.push_back(one_key_latency_ms(game, random));
     }
-    print_figure("key_latency_ms_p50", percentile(samples, 0.5), "ms", 2);
-    print_figure("key_latency_ms_p99", percentile(samples, 0.99), "ms", 2);
+    print_p50_and_p99_ms("key_latency_ms", samples);
 }
 
 } // namespace
