@@ -26,6 +26,7 @@
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "platform/speaker.h"
+#include "rules/eucommandline.h"
 #include "rules/eugame.h"
 #include "rules/euswitch.h"
 #include "screen/eudialog.h"
@@ -135,7 +136,8 @@ int loadforreplay(const std::string& path, long long id, HISTORYGAME* game) {
 int euchremain(int argc, char** argv) {
     registerhotkeys();
     LINUXOPTIONS options{};
-    int status = readlinuxoptions(argc, argv, &options);
+    STARTWORDS words;
+    int status = readlinuxoptions(argc, argv, &options, &words);
     if (status != runthegame) {
         return status;
     }
@@ -163,16 +165,16 @@ int euchremain(int argc, char** argv) {
         maxpoints = options.points;
     }
     if (options.command == HISTORYCOMMAND::none) {
-        historystart(history, seed, argc, argv);
+        historystart(history, seed, words.argc(), words.argv.data());
     }
     getindosflag();
     // The quit key unwinds to here from any depth, nested ticks included.
     jumper = 1;
     try {
         if (options.command == HISTORYCOMMAND::replay) {
-            runreplay(argc, argv, replay);
+            runreplay(words.argc(), words.argv.data(), replay);
         } else {
-            runprogram(argc, argv, seed);
+            runprogram(words.argc(), words.argv.data(), seed);
         }
     } catch (const JUMPVALUE&) {
     }
