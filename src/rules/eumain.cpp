@@ -91,7 +91,9 @@ void runprogram(int argc, char** argv, unsigned seed) {
 }
 
 // Switches given with --replay (say /nosound) apply as well as the recorded
-// ones; one that changes the play shows as a divergence.
+// ones; one that changes the play shows as a divergence. The options file's
+// switches are the player's rules for new games, so they stay out of it, or
+// a /stick kept there would make every other game's replay diverge.
 void runreplay(int argc, char** argv, const HISTORYGAME& game) {
     startdevices();
     applyswitches(argc, argv);
@@ -172,7 +174,7 @@ int euchremain(int argc, char** argv) {
     jumper = 1;
     try {
         if (options.command == HISTORYCOMMAND::replay) {
-            runreplay(words.argc(), words.argv.data(), replay);
+            runreplay(argc, argv, replay);
         } else {
             runprogram(words.argc(), words.argv.data(), seed);
         }

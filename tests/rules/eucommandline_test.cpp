@@ -12,11 +12,14 @@
 
 #include "cards/euchre.h"
 #include "devices/euabout.h"
+#include "history/historystore.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "rules/eucommandline.h"
 #include "rules/euswitch.h"
 #include "rules/program_fixture.h"
+#include "screen/eudialog.h"
+#include "support/game_player.h"
 
 namespace {
 
@@ -374,6 +377,42 @@ TEST_F(CommandLineTest, AFaultInTheFileStopsTheStartAndItsSwitchesPlay) {
     EXPECT_TRUE(run({"euchre", "--seed", "1"}).exited);
     EXPECT_EQ(sound_ok, 0);
     EXPECT_EQ(skipok, 0);
+}
+
+// A game keeps the file's rules in its record; its replay plays by that
+// record, whatever rules the file holds by then.
+TEST_F(CommandLineTest, TheFilesRulesAreRecordedAndKeptOutOfAReplay) {
+    const std::string history = (folder / "games.sqlite3").string();
+    writeoptions("/stick\n--points 3\n");
+    writeconfig(9, "TESTER");
+    GamePlayer gameplayer(6, 1, false);
+    headless_on_wait([&] { gameplayer.onwait(); });
+    ASSERT_EQ(run({"euchre", "--seed", "6", "--history", history, "/nosound"}).status, 0);
+    HistoryStore store;
+    ASSERT_TRUE(store.open(history, HistoryStore::ACCESS::read)) << store.error();
+    HISTORYGAME game;
+    ASSERT_TRUE(store.readgame(1, &game)) << store.error();
+    store.close();
+    EXPECT_EQ(game.switches, "/stick /nosound");
+    EXPECT_EQ(game.maxpoints, 3);
+
+    restart();
+    writeoptions("/expert /nopass\n");
+    writeconfig(9, "TESTER");
+    std::string lastword;
+    headless_on_wait([&] {
+        if (dialog.dialogactive == 1 && lastword.empty() &&
+            std::string(dialog.text_line_one).find("replay") != std::string::npos) {
+            lastword = dialog.text_line_one;
+            keyboard_type('c');
+        }
+    });
+    ::testing::internal::CaptureStderr();
+    RUNRESULT replayed = run({"euchre", "--history", history, "--replay", "1"});
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(replayed.exited);
+    EXPECT_EQ(lastword, " End of the replay ");
+    EXPECT_EQ(expertplay, 0);
 }
 
 } // namespace
