@@ -163,7 +163,8 @@ bool takevalue(int id, const char* value, LINUXOPTIONS* options) {
 void takestatsname(int count, char** words, LINUXOPTIONS* options) {
     options->command = HISTORYCOMMAND::stats;
     options->statsname = optarg != nullptr && *optarg != '\0' ? optarg : nullptr;
-    if (optarg == nullptr && optind < count && words[optind][0] != '-' && words[optind][0] != '/') {
+    const char* next = optind < count ? words[optind] : "";
+    if (optarg == nullptr && *next != '\0' && *next != '-' && *next != '/') {
         options->statsname = words[optind++];
     }
 }

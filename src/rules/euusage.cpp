@@ -21,7 +21,7 @@ const char usagetext[] =
     "  -h, --help        show this help and exit\n"
     "  -V, --version     show the version and exit\n"
     "  --seed N          deal from the fixed seed N (0 to 4294967295)\n"
-    "  --points N        play each game to N points (1 to 99; the classic game is 10)\n"
+    "  --points N        play each game to N points (1 to 99; classic 10)\n"
     "  --history FILE    keep the history of games in FILE\n"
     "  --no-history      keep no history\n"
     "  --stats [NAME]    print the statistics of NAME (the last player) and exit\n"
