@@ -13,6 +13,7 @@ void power_on() {
 }
 
 bool run_program(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin() + 1, "--no-options");
     RUNRESULT run = runeuchre(std::move(arguments));
     return run.exited && run.status == 0;
 }

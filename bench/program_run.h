@@ -8,6 +8,7 @@
 
 // Puts the machine, the devices and the game globals back to power-on.
 void power_on();
-// Runs euchremain with the arguments; true when it ended through the exit
-// with status 0, as a finished game does.
+// Runs euchremain with the arguments and without the options file of whoever
+// runs the figures; true when it ended through the exit with status 0, as a
+// finished game does.
 bool run_program(std::vector<std::string> arguments);

@@ -10,5 +10,7 @@ using exit_handler = void (*)(int status);
 void machine_set_exit_handler(exit_handler handler);
 
 // Runs once the terminal is restored, before the process ends: the place
-// for a last line on standard error.
+// for a last line on standard error. Several parts of the game may each have
+// a line to give, so every report registered runs, in the order registered;
+// registering one again changes nothing.
 void machine_after_restore(void (*report)());

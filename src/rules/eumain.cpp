@@ -26,6 +26,7 @@
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "platform/speaker.h"
+#include "rules/eucommandline.h"
 #include "rules/eugame.h"
 #include "rules/euswitch.h"
 #include "screen/eudialog.h"
@@ -90,7 +91,9 @@ void runprogram(int argc, char** argv, unsigned seed) {
 }
 
 // Switches given with --replay (say /nosound) apply as well as the recorded
-// ones; one that changes the play shows as a divergence.
+// ones; one that changes the play shows as a divergence. The options file's
+// switches are the player's rules for new games, so they stay out of it, or
+// a /stick kept there would make every other game's replay diverge.
 void runreplay(int argc, char** argv, const HISTORYGAME& game) {
     startdevices();
     applyswitches(argc, argv);
@@ -135,7 +138,8 @@ int loadforreplay(const std::string& path, long long id, HISTORYGAME* game) {
 int euchremain(int argc, char** argv) {
     registerhotkeys();
     LINUXOPTIONS options{};
-    int status = readlinuxoptions(argc, argv, &options);
+    STARTWORDS words;
+    int status = readlinuxoptions(argc, argv, &options, &words);
     if (status != runthegame) {
         return status;
     }
@@ -163,7 +167,7 @@ int euchremain(int argc, char** argv) {
         maxpoints = options.points;
     }
     if (options.command == HISTORYCOMMAND::none) {
-        historystart(history, seed, argc, argv);
+        historystart(history, seed, words.argc(), words.argv.data());
     }
     getindosflag();
     // The quit key unwinds to here from any depth, nested ticks included.
@@ -172,7 +176,7 @@ int euchremain(int argc, char** argv) {
         if (options.command == HISTORYCOMMAND::replay) {
             runreplay(argc, argv, replay);
         } else {
-            runprogram(argc, argv, seed);
+            runprogram(words.argc(), words.argv.data(), seed);
         }
     } catch (const JUMPVALUE&) {
     }

@@ -35,8 +35,9 @@ e2e_init() {
     E2E_DIR="$(mktemp -d "${TMPDIR:-/tmp}/euchre-e2e.XXXXXX")"
     E2E_WORK="$E2E_DIR/work"
     mkdir "$E2E_WORK"
-    # The history of the test runs stays in the temporary folder.
-    export XDG_DATA_HOME="$E2E_DIR/data"
+    # The history and the options file of the test runs stay in the
+    # temporary folder.
+    export XDG_DATA_HOME="$E2E_DIR/data" XDG_CONFIG_HOME="$E2E_DIR/config"
     trap e2e_cleanup EXIT
 }
 

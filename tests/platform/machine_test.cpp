@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/exit.h"
@@ -153,6 +154,24 @@ TEST_F(MachineTest, ExitGoesThroughTheHandler) {
     } catch (const MachineExit& exit) {
         EXPECT_EQ(exit.status, 3);
     }
+}
+
+// Stay registered for the rest of the process, so they only keep a trail.
+std::string reportstrail;
+void firstreport() {
+    reportstrail += "first ";
+}
+void secondreport() {
+    reportstrail += "second ";
+}
+
+TEST_F(MachineTest, EveryReportRunsOnceAfterTheRestoreInTheOrderRegistered) {
+    machine_after_restore(firstreport);
+    machine_after_restore(secondreport);
+    machine_after_restore(firstreport);
+    reportstrail.clear();
+    EXPECT_THROW(machine_exit(0), MachineExit);
+    EXPECT_EQ(reportstrail, "first second ");
 }
 
 TEST_F(MachineTest, ATerminationRequestQuitsAsEscOnce) {

@@ -31,8 +31,9 @@ class ProgramTest : public HeadlessTest {
                  ("euchre-rules-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(folder);
         std::filesystem::current_path(folder);
-        // The history of these runs stays in the folder too.
+        // The history and the options file of these runs stay in the folder too.
         setenv("XDG_DATA_HOME", folder.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
     }
 
     void TearDown() override {

@@ -70,8 +70,8 @@ class TrickCounter {
 // meet the monkey's keys and clicks too. One game in expertshare is played
 // by the expert computer seats.
 std::vector<std::string> argumentsfor(unsigned seed) {
-    std::vector<std::string> arguments = {"euchre", "--seed", std::to_string(seed), "--history",
-                                          "history.sqlite3"};
+    std::vector<std::string> arguments = {
+        "euchre", "--no-options", "--seed", std::to_string(seed), "--history", "history.sqlite3"};
     if (seed % 3 == 0) {
         arguments.push_back("/stick");
     }

@@ -34,6 +34,7 @@ void resetflags() {
     explain = 0;
     passbest = 1;
     stickdealer = 0;
+    expertplay = 0;
     mouseok = 1;
     inbios = 0;
     indos = nullptr;
