@@ -65,7 +65,8 @@ GAMERESULT playgame(unsigned seed, signed char even, signed char odd) {
     headless_on_wait([&] { driver.onwait(); });
     GAMERESULT result{{0, 0}, 0, 1};
     try {
-        const RUNRESULT run = runeuchre({"euchre", "--no-options", "--seed", std::to_string(seed)});
+        const RUNRESULT run =
+            runeuchre({"euchre", "--no-options", "--no-history", "--seed", std::to_string(seed)});
         result.failed = run.exited && run.status == 0 ? 0 : 1;
     } catch (const std::exception& fault) {
         std::fprintf(stderr, "match: seed %u: %s\n", seed, fault.what());
