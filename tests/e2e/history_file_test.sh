@@ -103,5 +103,6 @@ e2e_expect_status 0
 e2e_expect_terminal_restored
 [[ "$(cat "$E2E_DIR/garbage")" == "not a database at all" ]] || e2e_fail "the garbage was changed"
 [[ "$(wc -l < "$E2E_DIR/stderr")" == 1 ]] || e2e_fail "not one line on stderr"
-grep -q "history not kept: $E2E_DIR/garbage: .*not a database" "$E2E_DIR/stderr" ||
+grep -qx "euchre: $E2E_DIR/garbage is not a Euchre history file; this game was not recorded" \
+    "$E2E_DIR/stderr" ||
     e2e_fail "stderr: $(cat "$E2E_DIR/stderr")"
