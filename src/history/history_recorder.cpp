@@ -184,6 +184,8 @@ void historystart(const std::string& path, std::uint32_t seed, int argc, char** 
     machine_after_restore(reportproblem);
     place = path;
     pending.clear();
+    historystate.game = HISTORYGAME{};
+    historystate.hand = HISTORYHAND{};
     gamenumber = 0;
     handsnotrecorded = 0;
     recording = path.empty() ? RECORDING::off : RECORDING::tofile;

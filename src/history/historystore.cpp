@@ -193,13 +193,17 @@ HistoryStore::~HistoryStore() {
     close();
 }
 
+// SQLite does not always keep the system's reason for a failed write (a
+// file grown past its limit, a full disk); errno still holds it then.
 bool HistoryStore::fail(const std::string& what) {
+    int lastsystemerror = errno;
     problem = path + ": " + what;
     int code = database == nullptr ? SQLITE_OK : sqlite3_errcode(database);
     if (code != SQLITE_OK) {
         problem += ": ";
         problem += sqlite3_errmsg(database);
         int system = sqlite3_system_errno(database);
+        system = system != 0 ? system : lastsystemerror;
         if (system != 0 &&
             (code == SQLITE_IOERR || code == SQLITE_FULL || code == SQLITE_CANTOPEN)) {
             problem += std::string(" (") + std::strerror(system) + ")";
