@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cards/euchre.h"
+#include "devices/eukeybd.h"
 #include "devices/euscreen.h"
 #include "history/history.h"
 #include "history/history_fixture.h"
@@ -20,6 +21,7 @@
 #include "rules/program_fixture.h"
 #include "screen/eudialog.h"
 #include "support/game_player.h"
+#include "support/screen_text.h"
 
 namespace {
 
@@ -349,6 +351,55 @@ TEST_F(HistoryGameTest, WithNoPlaceForTheHistoryTheLastLineCountsTheHandsLost) {
               " file has no entry for this user); " +
                   hands + " hands were not recorded\n");
     EXPECT_GT(std::stoi(hands), 1);
+}
+
+// Three finished games, two of them won: the player sees 67% in the F3
+// box during a game and from --stats, not the 66% a share cut off gives.
+TEST_F(HistoryGameTest, TheF3BoxAndStatsShowTheShareRounded) {
+    {
+        HistoryStore store;
+        ASSERT_TRUE(store.open(historyfile(), HistoryStore::ACCESS::write));
+        for (int winner : {1, 0, 1}) {
+            HISTORYGAME game = samplegame("TESTER");
+            game.ended = "2026-12-22 10:00:00";
+            game.winner = winner;
+            ASSERT_TRUE(store.writehand(&game, samplehand(1, 0, 0)));
+        }
+    }
+    const std::string share = "Games played:   3, won 2 (67%)";
+    ::testing::internal::CaptureStdout();
+    RUNRESULT stats = run({"euchre", "--history", historyfile(), "--stats", "tester"});
+    std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(stats.status, 0);
+    EXPECT_NE(out.find(share + "\n"), std::string::npos) << out;
+
+    restart();
+    writeconfig(9, "TESTER");
+    GamePlayer gameplayer(3, 1, true);
+    std::string screen;
+    int step = 0;
+    headless_on_wait([&] {
+        if (step == 0 && dialog.dialogactive == 1) {
+            keyboard_type_extended(f3key >> 8);
+            step = 1;
+        } else if (step == 1) {
+            screen.clear();
+            for (int row = 1; row <= 25; ++row) {
+                screen += console_text(1, row, 80) + "\n";
+            }
+            if (screen.find("Press any key") != std::string::npos) {
+                keyboard_type(27);
+                step = 2;
+            }
+        } else if (step == 2) {
+            keyboard_type(27);
+        } else if (step == 0) {
+            gameplayer.onwait();
+        }
+    });
+    run({"euchre", "--history", historyfile()});
+    EXPECT_NE(screen.find("Statistics for TESTER"), std::string::npos) << screen;
+    EXPECT_NE(screen.find(share), std::string::npos) << screen;
 }
 
 } // namespace

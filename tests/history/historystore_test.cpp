@@ -121,6 +121,42 @@ TEST_F(HistoryStoreTest, StatisticsCountOnlyThePlayersGames) {
     EXPECT_EQ(lines[7], "Expert players:  1 games, won 0 (0%), points per hand 1.00");
 }
 
+// Each share the F3 box and --stats print, at figures where rounding and
+// cutting off differ (two thirds is 67%, an eighth 13%), and none of a
+// whole of nothing.
+TEST(HistoryStatisticsLines, EveryShareIsRoundedToTheNearestPercent) {
+    HISTORYSTATS stats;
+    stats.games = 3;
+    stats.won = 2;
+    stats.hands = 24;
+    stats.points = 30;
+    stats.teammade = 3;
+    stats.teameuchred = 2;
+    stats.othersmade = 21;
+    stats.otherseuchred = 5;
+    stats.levels[0] = {7, 6, 20, 25};
+    stats.levels[1] = {3, 2, 4, 5};
+    const std::vector<std::string> rounded = {
+        "Statistics for ANNA",
+        "Games played:   3, won 2 (67%)",
+        "Hands played:   24, points per hand 1.25",
+        "Your team made trump in 3 of 24 hands (13%), euchred 2 (67%)",
+        "The others made trump in 21 of 24 hands (88%), euchred 5 (24%)",
+        "Your lone hands: 0 tried, 0 marched",
+        "Classic players: 7 games, won 6 (86%), points per hand 1.25",
+        "Expert players:  3 games, won 2 (67%), points per hand 1.25",
+    };
+    EXPECT_EQ(statisticslines("ANNA", stats), rounded);
+
+    HISTORYSTATS none;
+    none.levels[1] = {1, 1, 3, 7};
+    const std::vector<std::string> lines = statisticslines("BOB", none);
+    EXPECT_EQ(lines[1], "Games played:   0, won 0");
+    EXPECT_EQ(lines[3], "Your team made trump in 0 of 0 hands, euchred 0");
+    EXPECT_EQ(lines[6], "Classic players: 0 games, won 0, points per hand 0.00");
+    EXPECT_EQ(lines[7], "Expert players:  1 games, won 1 (100%), points per hand 2.33");
+}
+
 TEST_F(HistoryStoreTest, AnOlderFileIsUpgradedInPlaceAndKeepsItsGames) {
     runsql(file(), firstschema);
     HistoryStore store;
