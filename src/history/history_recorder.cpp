@@ -201,8 +201,8 @@ void historystart(const std::string& path, std::uint32_t seed, int argc, char** 
 
 void historyhasnoplace() {
     recording = RECORDING::noplace;
-    problem = "no history kept: no home folder is known (HOME is unset and the password file has"
-              " no entry for this user)";
+    problem = "no history kept: no home folder is known (HOME is unset or not absolute, and the"
+              " password file has no entry for this user)";
 }
 
 void historystop() {

@@ -347,8 +347,8 @@ TEST_F(HistoryGameTest, WithNoPlaceForTheHistoryTheLastLineCountsTheHandsLost) {
     std::string hands = child.err.substr(cut + 1);
     hands.pop_back();
     EXPECT_EQ(child.err.substr(0, cut + 1),
-              "euchre: no history kept: no home folder is known (HOME is unset and the password"
-              " file has no entry for this user); " +
+              "euchre: no history kept: no home folder is known (HOME is unset or not absolute,"
+              " and the password file has no entry for this user); " +
                   hands + " hands were not recorded\n");
     EXPECT_GT(std::stoi(hands), 1);
 }
