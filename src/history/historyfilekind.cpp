@@ -85,7 +85,10 @@ HISTORYFILEINFO inspecthistoryfile(const std::string& path) {
         info.what = kindname(status.type());
         return info;
     }
-    info.walbeside = std::filesystem::exists(path + "-wal", error);
+    // SQLite reads through a -wal only with its -shm, and makes the one
+    // that is missing: a lone -wal is not looked through.
+    info.walbeside = std::filesystem::exists(path + "-wal", error) &&
+                     std::filesystem::exists(path + "-shm", error);
     if (std::filesystem::file_size(path, error) != 0 || error) {
         readheader(path, &info);
     } else {

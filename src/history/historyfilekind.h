@@ -23,8 +23,8 @@ struct HISTORYFILEINFO {
     // From a database's header.
     std::uint32_t applicationid = 0;
     int schemaversion = 0;
-    // A -wal file lies beside it: the header may not yet say what the
-    // database holds.
+    // Its -wal and -shm files lie beside it: the header may not yet say
+    // what the database holds.
     bool walbeside = false;
 };
 

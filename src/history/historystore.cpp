@@ -231,8 +231,8 @@ bool HistoryStore::execute(const char* sql) {
 bool HistoryStore::holdsolderhistory(bool walbeside) {
     sqlite3* look = nullptr;
     bool older = false;
-    // Without a -wal beside it the file alone holds the database, and is
-    // read as immutable so that nothing is made beside it.
+    // Without its -wal and -shm beside it the file alone holds the
+    // database, and is read as immutable so that nothing is made beside it.
     std::string uri = readonlyuri(path, !walbeside);
     if (sqlite3_open_v2(uri.c_str(), &look, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
         SQLITE_OK) {
