@@ -1,8 +1,10 @@
 // The game's memory. The game calls these hooks at the moments of a hand;
 // while a game is recorded each hand goes to the history file when it ends,
 // and while a game is replayed each move is checked against the record.
-// Nothing here stops or slows the game: a failing file turns the history off
-// and leaves one line for standard error once the terminal is restored.
+// Nothing here stops the game: a hand the file cannot take yet waits for
+// the next chance, a file that must be left alone turns the history off,
+// and what was lost is said in one line on standard error once the
+// terminal is restored.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +14,10 @@ struct HISTORYGAME;
 
 // Recording. The file is opened at start-up; an empty path keeps no history.
 void historystart(const std::string& path, std::uint32_t seed, int argc, char** argv);
+// After historystart(""): the history is wanted but there is no place for
+// it, and the hands that could not be kept are counted for the last line.
+void historyhasnoplace();
+// Writes what still waits, then closes the file.
 void historystop();
 // Whether hands go to the file: it is open and no replay runs.
 bool historykept();

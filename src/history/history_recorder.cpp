@@ -7,7 +7,9 @@
 
 #include "cards/euchre.h"
 #include "history/history.h"
+#include "history/historyfilekind.h"
 #include "history/historyfiles.h"
+#include "history/historypending.h"
 #include "history/historyreplay.h"
 #include "history/historystate.h"
 #include "history/historystore.h"
@@ -18,6 +20,19 @@
 HISTORYSTATE historystate;
 
 namespace {
+
+// Where this run's hands go: nowhere by choice (no history, or a file that
+// must be left alone), to the file, or nowhere because no place is known.
+enum class RECORDING { off, tofile, noplace };
+
+RECORDING recording = RECORDING::off;
+std::string place;
+HistoryPending pending;
+int gamenumber = 0;
+int handsnotrecorded = 0;
+// At the end of the run a lock is waited for longer: the terminal is given
+// back by then, and nothing else is left to do.
+constexpr int lastlockwait = 10000;
 
 std::string problem;
 std::string switches;
@@ -47,10 +62,22 @@ void reportproblem() {
     }
 }
 
-// Turns the history off, leaving a line that says why.
-void giveup(const std::string& what) {
-    problem = "history not kept: " + what;
-    historystate.store.close();
+// "N hands were not recorded".
+std::string notrecorded(std::size_t hands) {
+    return std::to_string(hands) + (hands == 1 ? " hand was" : " hands were") + " not recorded";
+}
+
+// Writes the hands that wait, and leaves the line that says why some could
+// not go in; a file that must be left alone turns the history off.
+void writewaiting() {
+    bool written = pending.write(&historystate.store, place);
+    if (historystate.store.refused()) {
+        recording = RECORDING::off;
+        pending.clear();
+        problem = historystate.store.error() + "; this game was not recorded";
+    } else {
+        problem = written ? "" : "history not kept: " + pending.why();
+    }
 }
 
 // Stops the replay where the game no longer does what the record says.
@@ -126,13 +153,19 @@ void checkhand(const HISTORYHAND& played) {
     replayanswer = 0;
 }
 
-// Writes the hand to the file, turning the history off when that fails.
-void writehand(const HISTORYHAND& played) {
-    if (!historystate.store.isopen()) {
+// Sends the hand on its way to the file, or counts it when there is no
+// place for it.
+void recordhand(const HISTORYHAND& played) {
+    switch (recording) {
+    case RECORDING::off:
         return;
-    }
-    if (!historystate.store.writehand(&historystate.game, played)) {
-        giveup(historystate.store.error());
+    case RECORDING::noplace:
+        handsnotrecorded++;
+        return;
+    case RECORDING::tofile:
+        pending.add(gamenumber, historystate.game, played);
+        writewaiting();
+        return;
     }
 }
 
@@ -149,23 +182,46 @@ void historystart(const std::string& path, std::uint32_t seed, int argc, char** 
     }
     problem.clear();
     machine_after_restore(reportproblem);
-    std::string folders;
-    if (path.empty()) {
-        return;
+    place = path;
+    pending.clear();
+    historystate.game = HISTORYGAME{};
+    historystate.hand = HISTORYHAND{};
+    gamenumber = 0;
+    handsnotrecorded = 0;
+    recording = path.empty() ? RECORDING::off : RECORDING::tofile;
+    std::string impossible = historypathproblem(path);
+    if (!impossible.empty()) {
+        recording = RECORDING::off;
+        problem = impossible + "; this game was not recorded";
     }
-    if (!historymakefolders(path, &folders)) {
-        giveup(folders);
-    } else if (!historystate.store.open(path, HistoryStore::ACCESS::write)) {
-        giveup(historystate.store.error());
+    if (recording == RECORDING::tofile) {
+        writewaiting();
     }
 }
 
+void historyhasnoplace() {
+    recording = RECORDING::noplace;
+    problem = "no history kept: no home folder is known (HOME is unset or not absolute, and the"
+              " password file has no entry for this user)";
+}
+
 void historystop() {
+    if (recording == RECORDING::tofile && pending.count() > 0) {
+        historystate.store.waitforlocks(lastlockwait);
+        writewaiting();
+        if (pending.count() > 0) {
+            problem += "; " + notrecorded(pending.count());
+        }
+    } else if (recording == RECORDING::noplace) {
+        problem += "; " + notrecorded(static_cast<std::size_t>(handsnotrecorded));
+    }
+    recording = RECORDING::off;
+    pending.clear();
     historystate.store.close();
 }
 
 bool historykept() {
-    return historystate.store.isopen() && !replaying;
+    return recording == RECORDING::tofile && historystate.store.isopen() && !replaying;
 }
 
 const std::string& historyproblem() {
@@ -179,6 +235,7 @@ void historysetproblem(const std::string& line) {
 
 void historygamebegins() {
     HISTORYGAME& game = historystate.game;
+    gamenumber++;
     if (replaying) {
         random_set_state(record.randomstate);
         replayhand = 0;
@@ -286,7 +343,7 @@ void historyhandends() {
         game.winner = game.score[0] >= maxpoints ? 0 : 1;
     }
     if (!replaying) {
-        writehand(hand);
+        recordhand(hand);
     }
 }
 

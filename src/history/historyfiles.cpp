@@ -1,5 +1,7 @@
 #include "history/historyfiles.h"
 
+#include "history/historyfilekind.h"
+
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,9 +41,12 @@ std::string padded(std::string text, std::size_t width) {
     return text;
 }
 
-bool fileexists(const std::string& path) {
-    struct stat status {};
-    return stat(path.c_str(), &status) == 0;
+// Whether a history has been kept at path: a missing or empty file holds
+// no games, anything else is for the store to open or refuse.
+bool historyheld(const std::string& path) {
+    FILEKIND kind = inspecthistoryfile(path).kind;
+    return !historypathproblem(path).empty() ||
+           (kind != FILEKIND::missing && kind != FILEKIND::empty);
 }
 
 } // namespace
@@ -114,7 +119,8 @@ std::vector<std::string> statisticslines(const std::string& name, const HISTORYS
     };
 }
 
-// The player's team first.
+// The player's team first, then the points the game was played to; the
+// switches give its house rules.
 std::string gameline(const HISTORYGAME& game) {
     std::string score = std::to_string(game.score[1]) + "-" + std::to_string(game.score[0]);
     if (game.ended.empty()) {
@@ -124,6 +130,7 @@ std::string gameline(const HISTORYGAME& game) {
     }
     std::string line = padded(std::to_string(game.id), 6) + padded(game.started.substr(0, 16), 18) +
                        padded(game.names[3], 12) + padded(score, 16) +
+                       padded("to " + std::to_string(game.maxpoints), 7) +
                        padded("seed " + std::to_string(game.seed), 17) + game.switches;
     while (!line.empty() && line.back() == ' ') {
         line.pop_back();
@@ -134,7 +141,7 @@ std::string gameline(const HISTORYGAME& game) {
 int printstatistics(const std::string& path, const std::string& name) {
     HISTORYSTATS stats;
     std::string player = name;
-    if (fileexists(path)) {
+    if (historyheld(path)) {
         HistoryStore store;
         if (!store.open(path, HistoryStore::ACCESS::read) ||
             (player.empty() && !store.lastplayer(&player)) || !store.statistics(player, &stats)) {
@@ -146,6 +153,10 @@ int printstatistics(const std::string& path, const std::string& name) {
         std::puts("No games recorded yet.");
         return 0;
     }
+    if (stats.games == 0 && stats.hands == 0) {
+        std::printf("No games recorded for %s.\n", player.c_str());
+        return 0;
+    }
     for (const std::string& line : statisticslines(player, stats)) {
         std::puts(line.c_str());
     }
@@ -154,7 +165,7 @@ int printstatistics(const std::string& path, const std::string& name) {
 
 int printgames(const std::string& path) {
     std::vector<HISTORYGAME> games;
-    if (fileexists(path)) {
+    if (historyheld(path)) {
         HistoryStore store;
         if (!store.open(path, HistoryStore::ACCESS::read) ||
             !store.recentgames(recentgamecount, &games)) {

@@ -14,10 +14,11 @@ bool historymakefolders(const std::string& path, std::string* problem);
 
 // The statistics as the F3 box and --stats show them.
 std::vector<std::string> statisticslines(const std::string& name, const HISTORYSTATS& stats);
-// One line of --games.
+// One line of --games: number, start, player, score, the points played to,
+// seed and switches.
 std::string gameline(const HISTORYGAME& game);
 
 // --stats and --games: standard output, exit status 0; a file that cannot be
-// read gives a line on standard error and status 1.
+// read, or is not a history, gives a line on standard error and status 1.
 int printstatistics(const std::string& path, const std::string& name);
 int printgames(const std::string& path);

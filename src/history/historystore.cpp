@@ -1,10 +1,17 @@
 #include "history/historystore.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <sstream>
 
+#include "history/historyfilekind.h"
 #include "screen/eutitle.h"
 
 namespace {
@@ -129,6 +136,47 @@ int readversion(sqlite3* database) {
     return query.step() == SQLITE_ROW ? query.small(0) : -1;
 }
 
+// The application id, or -1 when the file cannot be read.
+std::int64_t readapplicationid(sqlite3* database) {
+    Statement query(database, "PRAGMA application_id");
+    return query.step() == SQLITE_ROW ? static_cast<std::uint32_t>(query.small(0)) : -1;
+}
+
+// The path as a read-only URI; an immutable file is read without locks and
+// without the files SQLite would otherwise make beside it.
+std::string readonlyuri(const std::string& path, bool immutable) {
+    std::string uri = "file:";
+    for (unsigned char letter : path) {
+        if (std::isalnum(letter) != 0 || std::strchr("/-._~", letter) != nullptr) {
+            uri += static_cast<char>(letter);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", letter);
+            uri += escaped;
+        }
+    }
+    return uri + (immutable ? "?mode=ro&immutable=1" : "?mode=ro");
+}
+
+// The tables of a history written before the application id was set.
+bool hasoldertables(sqlite3* database) {
+    Statement tables(database, "SELECT group_concat(name) FROM (SELECT name FROM sqlite_master"
+                               " WHERE type = 'table' ORDER BY name)");
+    Statement columns(database, "SELECT count(*) FROM pragma_table_info('games') WHERE name IN"
+                                " ('seed', 'random_state', 'switches', 'max_points', 'player')");
+    int version = readversion(database);
+    return version >= 1 && version <= historyschemaversion && tables.step() == SQLITE_ROW &&
+           tables.text(0) == "deals,games,hands,moves" && columns.step() == SQLITE_ROW &&
+           columns.small(0) == 5;
+}
+
+// Removes a file SQLite worked on and the files it keeps beside one.
+void removewithjournals(const std::string& file) {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        unlink((file + suffix).c_str());
+    }
+}
+
 // The kind of move a stored name stands for; an unknown name reads as a trick.
 MOVEKIND kindnamed(const std::string& name) {
     for (std::size_t n = 0; n < std::size(movekinds); ++n) {
@@ -145,12 +193,34 @@ HistoryStore::~HistoryStore() {
     close();
 }
 
+// SQLite does not always keep the system's reason for a failed write (a
+// file grown past its limit, a full disk); errno still holds it then.
 bool HistoryStore::fail(const std::string& what) {
+    int lastsystemerror = errno;
     problem = path + ": " + what;
-    if (database != nullptr && sqlite3_errcode(database) != SQLITE_OK) {
+    int code = database == nullptr ? SQLITE_OK : sqlite3_errcode(database);
+    if (code != SQLITE_OK) {
         problem += ": ";
         problem += sqlite3_errmsg(database);
+        int system = sqlite3_system_errno(database);
+        system = system != 0 ? system : lastsystemerror;
+        if (system != 0 &&
+            (code == SQLITE_IOERR || code == SQLITE_FULL || code == SQLITE_CANTOPEN)) {
+            problem += std::string(" (") + std::strerror(system) + ")";
+        }
     }
+    return false;
+}
+
+bool HistoryStore::refuse(const std::string& why) {
+    problem = path + " " + why;
+    refusal = true;
+    return false;
+}
+
+bool HistoryStore::abandon(const std::string& what) {
+    fail(what);
+    execute("ROLLBACK");
     return false;
 }
 
@@ -158,19 +228,101 @@ bool HistoryStore::execute(const char* sql) {
     return sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+bool HistoryStore::holdsolderhistory(bool walbeside) {
+    sqlite3* look = nullptr;
+    bool older = false;
+    // Without its -wal and -shm beside it the file alone holds the
+    // database, and is read as immutable so that nothing is made beside it.
+    std::string uri = readonlyuri(path, !walbeside);
+    if (sqlite3_open_v2(uri.c_str(), &look, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+        SQLITE_OK) {
+        sqlite3_busy_timeout(look, historylockwait);
+        std::int64_t id = readapplicationid(look);
+        older = id == historyapplicationid || (id == 0 && hasoldertables(look));
+    }
+    sqlite3_close(look);
+    return older;
+}
+
+// Built under a name of its own and put in place whole, so that a failure
+// or a kill never leaves a half-made or empty history at the path.
+bool HistoryStore::create(bool replaceempty) {
+    std::string temporary = path + ".new-XXXXXX";
+    int descriptor = mkstemp(temporary.data());
+    if (descriptor < 0) {
+        return fail(std::string("cannot make the history: ") + std::strerror(errno));
+    }
+    ::close(descriptor);
+    bool made =
+        sqlite3_open_v2(temporary.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+            ? upgrade(0, false) &&
+                  (execute("PRAGMA journal_mode=WAL") || fail("cannot make the history"))
+            : fail("cannot make the history");
+    close();
+    // A link never replaces a history another game made in the meantime.
+    if (made && !(replaceempty ? rename(temporary.c_str(), path.c_str()) == 0
+                               : link(temporary.c_str(), path.c_str()) == 0 || errno == EEXIST)) {
+        made = fail(std::string("cannot make the history: ") + std::strerror(errno));
+    }
+    removewithjournals(temporary);
+    return made;
+}
+
+bool HistoryStore::admit(ACCESS access) {
+    std::string impossible = historypathproblem(path);
+    if (!impossible.empty()) {
+        problem = impossible;
+        refusal = true;
+        return false;
+    }
+    HISTORYFILEINFO info = inspecthistoryfile(path);
+    bool absent = info.kind == FILEKIND::missing || info.kind == FILEKIND::empty;
+    if (access == ACCESS::write && absent) {
+        if (!create(info.kind == FILEKIND::empty)) {
+            return false;
+        }
+        info = inspecthistoryfile(path);
+    }
+    switch (info.kind) {
+    case FILEKIND::missing:
+    case FILEKIND::empty:
+        return fail("no history has been kept here");
+    case FILEKIND::unreachable:
+        return fail("cannot open the history: " + info.what);
+    case FILEKIND::notregular:
+        return refuse("is " + info.what + ", not a regular file");
+    case FILEKIND::notdatabase:
+        return refuse("is not a Euchre history file");
+    case FILEKIND::database:
+        break;
+    }
+    if (info.applicationid == historyapplicationid) {
+        return true;
+    }
+    // An unmarked file is looked into only when it may be an earlier history.
+    bool mayholdhistory =
+        info.applicationid == 0 &&
+        (info.walbeside || (info.schemaversion >= 1 && info.schemaversion <= historyschemaversion));
+    return (mayholdhistory && holdsolderhistory(info.walbeside)) ||
+           refuse("is not a Euchre history file");
+}
+
 bool HistoryStore::open(const std::string& file, ACCESS access) {
     close();
     path = file;
     problem.clear();
-    int flags =
-        access == ACCESS::write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    refusal = false;
+    if (!admit(access)) {
+        return false;
+    }
+    int flags = access == ACCESS::write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
     if (sqlite3_open_v2(file.c_str(), &database, flags, nullptr) != SQLITE_OK) {
         fail("cannot open the history");
         close();
         return false;
     }
     // Another game writing its hand holds the file only for a moment.
-    sqlite3_busy_timeout(database, 3000);
+    sqlite3_busy_timeout(database, historylockwait);
     int version = readversion(database);
     if (version < 0) {
         fail("cannot read the history");
@@ -178,19 +330,25 @@ bool HistoryStore::open(const std::string& file, ACCESS access) {
         return false;
     }
     if (version > historyschemaversion) {
-        problem = path + ": written by a newer euchre (schema " + std::to_string(version) +
-                  "), left as it is";
+        refuse("was written by a newer euchre (schema " + std::to_string(version) +
+               ") and is left as it is");
         close();
         return false;
     }
-    if (access == ACCESS::read) {
-        return true;
+    bool marked = readapplicationid(database) == historyapplicationid;
+    if (access == ACCESS::write) {
+        bool prepared = execute("PRAGMA journal_mode=WAL") && execute("PRAGMA synchronous=NORMAL")
+                            ? upgrade(version, marked)
+                            : fail("cannot prepare the history");
+        if (!prepared) {
+            close();
+            return false;
+        }
     }
-    if (!execute("PRAGMA journal_mode=WAL") || !execute("PRAGMA synchronous=NORMAL") ||
-        !upgrade(version)) {
-        fail("cannot prepare the history");
-        close();
-        return false;
+    struct stat status {};
+    if (stat(file.c_str(), &status) == 0) {
+        device = status.st_dev;
+        inode = status.st_ino;
     }
     return true;
 }
@@ -202,30 +360,40 @@ void HistoryStore::close() {
     }
 }
 
+bool HistoryStore::inplace() const {
+    struct stat status {};
+    return database != nullptr && stat(path.c_str(), &status) == 0 && status.st_dev == device &&
+           status.st_ino == inode;
+}
+
+void HistoryStore::waitforlocks(int milliseconds) {
+    if (database != nullptr) {
+        sqlite3_busy_timeout(database, milliseconds);
+    }
+}
+
 // The version is read again inside the transaction: a second game may have
 // upgraded the file in the meantime.
-bool HistoryStore::upgrade(int version) {
-    if (version == historyschemaversion) {
+bool HistoryStore::upgrade(int version, bool marked) {
+    if (version == historyschemaversion && marked) {
         return true;
     }
     if (!execute("BEGIN IMMEDIATE")) {
-        return false;
+        return fail("cannot prepare the history");
     }
     int current = readversion(database);
-    if (current < 0) {
-        execute("ROLLBACK");
-        return false;
+    if (current < 0 || current > historyschemaversion) {
+        return abandon("cannot prepare the history");
     }
     for (int step = current; step < historyschemaversion; ++step) {
         if (!execute(upgrades[step])) {
-            execute("ROLLBACK");
-            return false;
+            return abandon("cannot prepare the history");
         }
     }
-    std::string setversion = "PRAGMA user_version=" + std::to_string(historyschemaversion);
-    if (!execute(setversion.c_str()) || !execute("COMMIT")) {
-        execute("ROLLBACK");
-        return false;
+    std::string mark = "PRAGMA user_version=" + std::to_string(historyschemaversion) +
+                       "; PRAGMA application_id=" + std::to_string(historyapplicationid);
+    if (!execute(mark.c_str()) || !execute("COMMIT")) {
+        return abandon("cannot prepare the history");
     }
     return true;
 }
@@ -296,12 +464,10 @@ bool HistoryStore::writehand(HISTORYGAME* game, const HISTORYHAND& hand) {
     if (written && execute("COMMIT")) {
         return true;
     }
-    fail("cannot write the hand");
-    execute("ROLLBACK");
     if (newgame) {
         game->id = 0;
     }
-    return false;
+    return abandon("cannot write the hand");
 }
 
 namespace {

@@ -13,6 +13,11 @@ struct sqlite3;
 
 // The schema this program writes; older files are brought up to it.
 constexpr int historyschemaversion = 2;
+// What marks a file as this program's history ("EuCh"); the files of the
+// release before it carry none and are marked when first written.
+constexpr std::uint32_t historyapplicationid = 0x45754368;
+// How long a write waits for another process's lock on the file.
+constexpr int historylockwait = 2000;
 
 struct HISTORYSTATS {
     int games = 0; // finished games
@@ -44,12 +49,21 @@ class HistoryStore {
     HistoryStore& operator=(const HistoryStore&) = delete;
     ~HistoryStore();
 
-    // Write access makes the file when it is missing and upgrades an older
-    // schema; a file of a newer schema is refused and left untouched.
+    // Write access makes the file when it is missing (whole, or not at
+    // all) and upgrades an older schema. Refused and left untouched: what
+    // is not a regular file, a file that is not a history (nothing is made
+    // beside it) and a history of a newer schema.
     bool open(const std::string& path, ACCESS access);
     void close();
     bool isopen() const { return database != nullptr; }
     const std::string& error() const { return problem; }
+    // The last open failed on a file this program must leave alone, which
+    // trying again will not change.
+    bool refused() const { return refusal; }
+    // The open file is still the one at its path: not removed or replaced.
+    bool inplace() const;
+    // How long each statement waits for another process's lock.
+    void waitforlocks(int milliseconds);
 
     // One transaction: the game's row the first time, the hand, and the
     // game's score and result after it.
@@ -65,12 +79,26 @@ class HistoryStore {
     bool lastplayer(std::string* name);
 
   private:
-    // Sets error() to the path, what failed and SQLite's message; always false.
+    // Sets error() to the path, what failed and SQLite's message (with the
+    // system's reason under it, such as a full disk); always false.
     bool fail(const std::string& what);
+    // Fails as fail() does, then rolls the transaction back; always false.
+    bool abandon(const std::string& what);
+    // Sets error() to the path and why the file is left alone; always false.
+    bool refuse(const std::string& why);
+    // Whether a database whose header does not mark it as a history holds
+    // the tables of one written before the mark.
+    bool holdsolderhistory(bool walbeside);
+    // Makes a whole new history at the path, or leaves nothing there.
+    bool create(bool replaceempty);
+    // Checks the file before SQLite may write to it; creates a missing one
+    // for write access.
+    bool admit(ACCESS access);
     // Runs the statements, their rows unread; true when all succeed.
     bool execute(const char* sql);
-    // Brings the schema from version up to historyschemaversion in one transaction.
-    bool upgrade(int version);
+    // Brings the schema from version up to historyschemaversion and marks
+    // the file as a history, in one transaction.
+    bool upgrade(int version, bool marked);
     // Inserts the hand's row, its deals and its moves, inside the caller's transaction.
     bool inserthand(const HISTORYGAME& game, const HISTORYHAND& hand);
     // Reads the game's hands, each with its deals and moves, in order.
@@ -81,4 +109,8 @@ class HistoryStore {
     sqlite3* database = nullptr;
     std::string path;
     std::string problem;
+    bool refusal = false;
+    // The file opened, to notice when its path names another.
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
 };

@@ -168,6 +168,9 @@ int euchremain(int argc, char** argv) {
     }
     if (options.command == HISTORYCOMMAND::none) {
         historystart(history, seed, words.argc(), words.argv.data());
+        if (history.empty() && !options.nohistory) {
+            historyhasnoplace();
+        }
     }
     getindosflag();
     // The quit key unwinds to here from any depth, nested ticks included.

@@ -2,7 +2,9 @@
 # The history file from the outside: a game killed in its third hand keeps
 # two whole hands in a sound file; two games at once keep all their hands;
 # --games, --stats and --replay read it without writing; a file that cannot
-# be used gives a game all the same and one line on stderr at the end.
+# be used gives a game all the same and one line on stderr at the end;
+# another program's database is left as it was and the reports refuse it,
+# and a FIFO, at once.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/player.sh"
 e2e_init "$1"
@@ -103,5 +105,40 @@ e2e_expect_status 0
 e2e_expect_terminal_restored
 [[ "$(cat "$E2E_DIR/garbage")" == "not a database at all" ]] || e2e_fail "the garbage was changed"
 [[ "$(wc -l < "$E2E_DIR/stderr")" == 1 ]] || e2e_fail "not one line on stderr"
-grep -q "history not kept: $E2E_DIR/garbage: .*not a database" "$E2E_DIR/stderr" ||
+grep -qx "euchre: $E2E_DIR/garbage is not a Euchre history file; this game was not recorded" \
+    "$E2E_DIR/stderr" ||
     e2e_fail "stderr: $(cat "$E2E_DIR/stderr")"
+
+# Another program's database: left byte for byte with nothing made beside
+# it, the game played all the same, and the line says it is not a history.
+notes="$E2E_DIR/notes/notes.db"
+mkdir -p "$(dirname "$notes")"
+sqlite3 "$notes" "PRAGMA journal_mode=WAL; CREATE TABLE notes(x); INSERT INTO notes VALUES('keep');" \
+    > /dev/null
+before="$(md5sum < "$notes")"
+e2e_start_as_tester --history "$notes"
+e2e_play_until "Please Select A Card" 60
+e2e_keys Escape
+e2e_expect_status 0
+e2e_expect_terminal_restored
+[[ "$(md5sum < "$notes")" == "$before" ]] || e2e_fail "another program's database was changed"
+[[ "$(ls "$(dirname "$notes")")" == notes.db ]] ||
+    e2e_fail "files were made beside it: $(ls "$(dirname "$notes")")"
+[[ "$(cat "$E2E_DIR/stderr")" == \
+    "euchre: $notes is not a Euchre history file; this game was not recorded" ]] ||
+    e2e_fail "stderr: $(cat "$E2E_DIR/stderr")"
+
+# The reports refuse it, and a FIFO, at once with one line and status 1.
+mkfifo "$E2E_DIR/fifo"
+for file in "$notes" "$E2E_DIR/fifo"; do
+    for report in --games "--stats TESTER" "--replay 1"; do
+        status=0
+        # shellcheck disable=SC2086 # the report's words are split on purpose
+        err="$(timeout 10 "$E2E_BINARY" --history "$file" $report 2>&1 > /dev/null < /dev/null)" ||
+            status=$?
+        [[ "$status" == 1 ]] || e2e_fail "$report on $file: status $status"
+        [[ "$err" == "euchre: $file "* && "$err" != *$'\n'* ]] ||
+            e2e_fail "$report on $file: $err"
+    done
+done
+[[ "$(md5sum < "$notes")" == "$before" ]] || e2e_fail "a report changed another program's database"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +17,55 @@
 #include <string>
 
 #include "history/historyrecord.h"
+
+// Runs SQL on a file directly, as another program would.
+inline void runsql(const std::string& path, const std::string& sql) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+    char* message = nullptr;
+    int status = sqlite3_exec(database, sql.c_str(), nullptr, nullptr, &message);
+    std::string problem = message == nullptr ? "" : message;
+    sqlite3_free(message);
+    sqlite3_close(database);
+    ASSERT_EQ(status, SQLITE_OK) << problem;
+}
+
+inline std::string onevalue(const std::string& path, const std::string& sql) {
+    sqlite3* database = nullptr;
+    sqlite3_open(path.c_str(), &database);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, sql.c_str(), -1, &statement, nullptr);
+    std::string value;
+    if (sqlite3_step(statement) == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(statement, 0);
+        value = text == nullptr ? "" : reinterpret_cast<const char*>(text);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return value;
+}
+
+// The first schema, as the first release of the history wrote it.
+inline constexpr char firstschema[] =
+    "CREATE TABLE games(id INTEGER PRIMARY KEY, started TEXT NOT NULL, ended TEXT,"
+    " seed INTEGER NOT NULL, random_state INTEGER NOT NULL, switches TEXT NOT NULL,"
+    " max_points INTEGER NOT NULL, player TEXT NOT NULL, seat0 TEXT NOT NULL,"
+    " seat1 TEXT NOT NULL, seat2 TEXT NOT NULL, score0 INTEGER NOT NULL DEFAULT 0,"
+    " score1 INTEGER NOT NULL DEFAULT 0, winner INTEGER);"
+    "CREATE TABLE hands(id INTEGER PRIMARY KEY, game_id INTEGER NOT NULL, number INTEGER NOT NULL,"
+    " dealer INTEGER NOT NULL, trump INTEGER NOT NULL, maker INTEGER NOT NULL, alone INTEGER,"
+    " tricks0 INTEGER NOT NULL, tricks1 INTEGER NOT NULL, points0 INTEGER NOT NULL,"
+    " points1 INTEGER NOT NULL, score0 INTEGER NOT NULL, score1 INTEGER NOT NULL,"
+    " answers TEXT NOT NULL, UNIQUE(game_id, number));"
+    "CREATE TABLE deals(hand_id INTEGER NOT NULL, number INTEGER NOT NULL, dealer INTEGER NOT NULL,"
+    " turned_up INTEGER NOT NULL, seat0 TEXT NOT NULL, seat1 TEXT NOT NULL, seat2 TEXT NOT NULL,"
+    " seat3 TEXT NOT NULL, PRIMARY KEY(hand_id, number));"
+    "CREATE TABLE moves(hand_id INTEGER NOT NULL, number INTEGER NOT NULL, kind TEXT NOT NULL,"
+    " seat INTEGER, card INTEGER, suit INTEGER, round INTEGER, outcome INTEGER, trick INTEGER,"
+    " leader INTEGER, PRIMARY KEY(hand_id, number));"
+    "INSERT INTO games VALUES(7, '2026-01-01 12:00:00', NULL, 1, 2, '', 10, 'OLD', 'A', 'B',"
+    " 'C', 3, 4, NULL);"
+    "PRAGMA user_version=1;";
 
 class HistoryFolderTest : public ::testing::Test {
   protected:

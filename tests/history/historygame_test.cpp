@@ -9,15 +9,19 @@
 #include <vector>
 
 #include "cards/euchre.h"
+#include "devices/eukeybd.h"
 #include "devices/euscreen.h"
 #include "history/history.h"
 #include "history/history_fixture.h"
 #include "history/historyreplay.h"
+#include "history/historystate.h"
 #include "history/historystore.h"
 #include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "rules/program_fixture.h"
 #include "screen/eudialog.h"
 #include "support/game_player.h"
+#include "support/screen_text.h"
 
 namespace {
 
@@ -51,6 +55,24 @@ class HistoryGameTest : public ProgramTest {
             games.push_back(whole);
         }
         return games;
+    }
+
+    // One game of the seeded run, its standard error collected; during calls
+    // the hook at every wait, before the player's answer.
+    std::string playcollectingerrors(unsigned seed, const std::string& history,
+                                     const std::function<void()>& during) {
+        writeconfig(9, "TESTER");
+        GamePlayer gameplayer(seed, 1, true);
+        headless_on_wait([&] {
+            during();
+            gameplayer.onwait();
+        });
+        ::testing::internal::CaptureStderr();
+        RUNRESULT result = run({"euchre", "--seed", std::to_string(seed), "--history", history});
+        std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(result.exited && result.status == 0);
+        EXPECT_EQ(gameplayer.counts.playagainno, 1) << "the game did not play to its end";
+        return err;
     }
 
     REPLAYRESULT replay(const HISTORYGAME& game) {
@@ -225,6 +247,8 @@ TEST_F(HistoryGameTest, AFullDiskLosesTheHandAndTheGameGoesOnWithoutHistory) {
     EXPECT_EQ(child.status, 0) << "the game did not play to its end";
     EXPECT_EQ(child.err.rfind("euchre: history not kept: " + historyfile() + ": ", 0), 0u)
         << child.err;
+    EXPECT_NE(child.err.find("(File too large); "), std::string::npos) << child.err;
+    EXPECT_NE(child.err.find(" hands were not recorded\n"), std::string::npos) << child.err;
     EXPECT_EQ(std::count(child.err.begin(), child.err.end(), '\n'), 1) << child.err;
 
     HistoryStore store;
@@ -232,6 +256,150 @@ TEST_F(HistoryGameTest, AFullDiskLosesTheHandAndTheGameGoesOnWithoutHistory) {
     std::vector<HISTORYGAME> games;
     ASSERT_TRUE(store.recentgames(10, &games)) << store.error();
     EXPECT_TRUE(games.empty()) << games.size() << " games kept";
+}
+
+// The lock is taken once two hands are in and given up two seconds of the
+// game's clock later, once a hand has ended under it.
+TEST_F(HistoryGameTest, AHandThatEndsWhileAnotherProgramLocksTheFileIsWrittenLater) {
+    restart();
+    sqlite3* other = nullptr;
+    std::int64_t lockedat = -1;
+    int handsatlock = 0;
+    bool released = false;
+    std::string err = playcollectingerrors(6, historyfile(), [&] {
+        int hands = historystate.game.handcount;
+        if (lockedat < 0 && hands >= 2) {
+            sqlite3_open(historyfile().c_str(), &other);
+            ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+            lockedat = machine_clock_ns();
+            handsatlock = hands;
+        } else if (lockedat >= 0 && !released && hands > handsatlock &&
+                   machine_clock_ns() - lockedat >= 2'000'000'000) {
+            sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(other);
+            released = true;
+        }
+    });
+    ASSERT_TRUE(released) << "no hand ended under the lock";
+    EXPECT_EQ(err, "");
+    const int played = historystate.game.handcount;
+    EXPECT_EQ(onevalue(historyfile(), "SELECT count(*) FROM hands"), std::to_string(played));
+    EXPECT_EQ(onevalue(historyfile(), "SELECT group_concat(number) FROM hands"),
+              onevalue(historyfile(), "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1"
+                                      " FROM n WHERE i < " +
+                                          std::to_string(played) +
+                                          ") SELECT group_concat(i) FROM n"));
+    expectconsistent(storedgames().at(0));
+}
+
+// The folder goes once two hands are in: it is made again for the next
+// hand, which starts the game afresh there.
+TEST_F(HistoryGameTest, AHistoryFolderRemovedDuringTheGameIsMadeAgain) {
+    restart();
+    const std::filesystem::path kept = folder / "kept";
+    const std::string history = (kept / "games.sqlite3").string();
+    int handsatremoval = -1;
+    std::string err = playcollectingerrors(7, history, [&] {
+        if (handsatremoval < 0 && historystate.game.handcount >= 2) {
+            std::filesystem::remove_all(kept);
+            handsatremoval = historystate.game.handcount;
+        }
+    });
+    ASSERT_GE(handsatremoval, 0);
+    EXPECT_EQ(err, "");
+    ASSERT_TRUE(std::filesystem::exists(history));
+    const int played = historystate.game.handcount;
+    EXPECT_EQ(onevalue(history, "SELECT count(*) FROM hands"),
+              std::to_string(played - handsatremoval));
+    EXPECT_EQ(onevalue(history, "SELECT min(number) FROM hands"),
+              std::to_string(handsatremoval + 1));
+    EXPECT_EQ(onevalue(history, "SELECT score0 || '-' || score1 || ' ' || (ended IS NOT NULL)"
+                                " FROM games"),
+              std::to_string(historystate.game.score[0]) + "-" +
+                  std::to_string(historystate.game.score[1]) + " 1");
+}
+
+// With no HOME and a user the password file does not know, there is truly
+// nowhere to write: the game is played and the line after it counts the loss.
+TEST_F(HistoryGameTest, WithNoPlaceForTheHistoryTheLastLineCountsTheHandsLost) {
+    const char* variables[] = {"HOME", "XDG_DATA_HOME"};
+    CHILDRUN child = inchild([&] {
+        if (chown(folder.c_str(), otheruser, otheruser) != 0 || !becomeotheruser()) {
+            return 2;
+        }
+        for (const char* variable : variables) {
+            unsetenv(variable);
+        }
+        restart();
+        writeconfig(9, "TESTER");
+        GamePlayer gameplayer(8, 1, true);
+        headless_on_wait([&] { gameplayer.onwait(); });
+        RUNRESULT result = run({"euchre", "--seed", "8"});
+        std::fprintf(stderr, "%d\n", historystate.game.handcount);
+        return result.exited && result.status == 0 && gameplayer.counts.playagainno == 1 ? 0 : 1;
+    });
+    if (child.status == 2) {
+        GTEST_SKIP() << "cannot run as user " << otheruser << ", whom the password file lacks";
+    }
+    EXPECT_EQ(child.status, 0) << child.err;
+    std::size_t cut = child.err.rfind('\n', child.err.size() - 2);
+    ASSERT_NE(cut, std::string::npos) << child.err;
+    std::string hands = child.err.substr(cut + 1);
+    hands.pop_back();
+    EXPECT_EQ(child.err.substr(0, cut + 1),
+              "euchre: no history kept: no home folder is known (HOME is unset or not absolute,"
+              " and the password file has no entry for this user); " +
+                  hands + " hands were not recorded\n");
+    EXPECT_GT(std::stoi(hands), 1);
+}
+
+// Three finished games, two of them won: the player sees 67% in the F3
+// box during a game and from --stats, not the 66% a share cut off gives.
+TEST_F(HistoryGameTest, TheF3BoxAndStatsShowTheShareRounded) {
+    {
+        HistoryStore store;
+        ASSERT_TRUE(store.open(historyfile(), HistoryStore::ACCESS::write));
+        for (int winner : {1, 0, 1}) {
+            HISTORYGAME game = samplegame("TESTER");
+            game.ended = "2026-12-22 10:00:00";
+            game.winner = winner;
+            ASSERT_TRUE(store.writehand(&game, samplehand(1, 0, 0)));
+        }
+    }
+    const std::string share = "Games played:   3, won 2 (67%)";
+    ::testing::internal::CaptureStdout();
+    RUNRESULT stats = run({"euchre", "--history", historyfile(), "--stats", "tester"});
+    std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(stats.status, 0);
+    EXPECT_NE(out.find(share + "\n"), std::string::npos) << out;
+
+    restart();
+    writeconfig(9, "TESTER");
+    GamePlayer gameplayer(3, 1, true);
+    std::string screen;
+    int step = 0;
+    headless_on_wait([&] {
+        if (step == 0 && dialog.dialogactive == 1) {
+            keyboard_type_extended(f3key >> 8);
+            step = 1;
+        } else if (step == 1) {
+            screen.clear();
+            for (int row = 1; row <= 25; ++row) {
+                screen += console_text(1, row, 80) + "\n";
+            }
+            if (screen.find("Press any key") != std::string::npos) {
+                keyboard_type(27);
+                step = 2;
+            }
+        } else if (step == 2) {
+            keyboard_type(27);
+        } else if (step == 0) {
+            gameplayer.onwait();
+        }
+    });
+    run({"euchre", "--history", historyfile()});
+    EXPECT_NE(screen.find("Statistics for TESTER"), std::string::npos) << screen;
+    EXPECT_NE(screen.find(share), std::string::npos) << screen;
 }
 
 } // namespace

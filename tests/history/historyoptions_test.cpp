@@ -2,10 +2,14 @@
 // terminal.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "history/history_fixture.h"
 #include "history/historystore.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
@@ -36,6 +40,11 @@ class HistoryOptionsTest : public ProgramTest {
     }
 
     std::string historyfile() const { return (folder / "history.sqlite3").string(); }
+
+    static std::string contents(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
 };
 
 TEST_F(HistoryOptionsTest, ABadHistoryOptionIsOneLineAndStatusTwo) {
@@ -62,7 +71,7 @@ TEST_F(HistoryOptionsTest, ABadHistoryOptionIsOneLineAndStatusTwo) {
 TEST_F(HistoryOptionsTest, ReportsNeedNoTerminalAndNameAFileTheyCannotRead) {
     OUTPUT empty = runquietly({"--stats", "ANNA"});
     EXPECT_EQ(empty.result.status, 0);
-    EXPECT_NE(empty.out.find("Statistics for ANNA"), std::string::npos) << empty.out;
+    EXPECT_EQ(empty.out, "No games recorded for ANNA.\n");
     EXPECT_EQ(runquietly({"--games"}).out, "No games recorded yet.\n");
     EXPECT_FALSE(std::filesystem::exists(folder / "euchre")) << "a report made the file";
 
@@ -83,14 +92,27 @@ TEST_F(HistoryOptionsTest, ReportsNeedNoTerminalAndNameAFileTheyCannotRead) {
     hand.score[1] = 2;
     game.score[1] = 2;
     ASSERT_TRUE(store.writehand(&game, hand));
+    HISTORYGAME short_game = game;
+    short_game.id = 0;
+    short_game.maxpoints = 5;
+    short_game.switches = "/STICK /nopass";
+    short_game.ended = "2026-12-22 10:00:00";
+    short_game.winner = 0;
+    ASSERT_TRUE(store.writehand(&short_game, hand));
     store.close();
     OUTPUT listed = runquietly({"--history", historyfile(), "--games"});
     EXPECT_EQ(listed.result.status, 0);
-    EXPECT_EQ(listed.out, "1     2026-12-22 09:00  ANNA        2-0 unfinished  seed 77          "
-                          "/noskip\n");
+    EXPECT_EQ(listed.out,
+              "2     2026-12-22 09:00  ANNA        2-0 lost        to 5   seed 77          "
+              "/STICK /nopass\n"
+              "1     2026-12-22 09:00  ANNA        2-0 unfinished  to 10  seed 77          "
+              "/noskip\n");
+    OUTPUT nobody = runquietly({"--history", historyfile(), "--stats", "Bob"});
+    EXPECT_EQ(nobody.result.status, 0);
+    EXPECT_EQ(nobody.out, "No games recorded for BOB.\n");
     // Names are kept in capitals.
     OUTPUT stats = runquietly({"--history", historyfile(), "--stats", "anna"});
-    EXPECT_NE(stats.out.find("Hands played:   1, points per hand 2.00"), std::string::npos)
+    EXPECT_NE(stats.out.find("Hands played:   2, points per hand 2.00"), std::string::npos)
         << stats.out;
 
     std::ofstream(historyfile(), std::ios::binary | std::ios::trunc) << "no database";
@@ -99,6 +121,47 @@ TEST_F(HistoryOptionsTest, ReportsNeedNoTerminalAndNameAFileTheyCannotRead) {
         EXPECT_EQ(broken.result.status, 1) << report;
         EXPECT_NE(broken.err.find(historyfile()), std::string::npos) << broken.err;
     }
+}
+
+// Another program's database, a FIFO (which would hold a report for ever),
+// a device and a path the system cannot hold: each report says so in one
+// line, with status 1, and leaves the folder as it was.
+TEST_F(HistoryOptionsTest, ReportsRefuseWhatIsNotAHistoryFile) {
+    const std::string notes = (folder / "notes.db").string();
+    runsql(notes, "CREATE TABLE notes(x); INSERT INTO notes VALUES('keep');");
+    const std::string fifo = (folder / "fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string longname = (folder / std::string(256, 'n')).string();
+    const std::pair<std::string, std::string> cases[] = {
+        {notes, notes + " is not a Euchre history file"},
+        {fifo, fifo + " is a FIFO, not a regular file"},
+        {"/dev/null", "/dev/null is a device, not a regular file"},
+        {longname, "a name in the history's path is 256 characters long; this system allows at"
+                   " most 255"},
+    };
+    const std::string before = contents(notes);
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    for (const auto& [path, says] : cases) {
+        for (const std::vector<std::string>& report : std::vector<std::vector<std::string>>{
+                 {"--games"}, {"--stats", "ANNA"}, {"--replay", "1"}}) {
+            SCOPED_TRACE(path.substr(0, 40) + " " + report[0]);
+            std::vector<std::string> arguments = {"--history", path};
+            arguments.insert(arguments.end(), report.begin(), report.end());
+            OUTPUT refused = runquietly(arguments);
+            EXPECT_EQ(refused.result.status, 1);
+            EXPECT_EQ(refused.err, "euchre: " + says + "\n");
+            EXPECT_EQ(refused.out, "");
+        }
+    }
+    EXPECT_EQ(contents(notes), before);
+    std::set<std::string> after;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        after.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(after, names);
 }
 
 TEST_F(HistoryOptionsTest, NoHistoryMeansNoFile) {

@@ -15,33 +15,6 @@ namespace {
 
 using ACCESS = HistoryStore::ACCESS;
 
-// Runs SQL on a file directly, as another program would.
-void runsql(const std::string& path, const std::string& sql) {
-    sqlite3* database = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
-    char* message = nullptr;
-    int status = sqlite3_exec(database, sql.c_str(), nullptr, nullptr, &message);
-    std::string problem = message == nullptr ? "" : message;
-    sqlite3_free(message);
-    sqlite3_close(database);
-    ASSERT_EQ(status, SQLITE_OK) << problem;
-}
-
-std::string onevalue(const std::string& path, const std::string& sql) {
-    sqlite3* database = nullptr;
-    sqlite3_open(path.c_str(), &database);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(database, sql.c_str(), -1, &statement, nullptr);
-    std::string value;
-    if (sqlite3_step(statement) == SQLITE_ROW) {
-        const unsigned char* text = sqlite3_column_text(statement, 0);
-        value = text == nullptr ? "" : reinterpret_cast<const char*>(text);
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(database);
-    return value;
-}
-
 using HistoryStoreTest = HistoryFolderTest;
 
 TEST_F(HistoryStoreTest, AGameAndItsHandsAreReadBackWhole) {
@@ -148,27 +121,41 @@ TEST_F(HistoryStoreTest, StatisticsCountOnlyThePlayersGames) {
     EXPECT_EQ(lines[7], "Expert players:  1 games, won 0 (0%), points per hand 1.00");
 }
 
-// The first schema, as the first release of the history wrote it.
-const char firstschema[] =
-    "CREATE TABLE games(id INTEGER PRIMARY KEY, started TEXT NOT NULL, ended TEXT,"
-    " seed INTEGER NOT NULL, random_state INTEGER NOT NULL, switches TEXT NOT NULL,"
-    " max_points INTEGER NOT NULL, player TEXT NOT NULL, seat0 TEXT NOT NULL,"
-    " seat1 TEXT NOT NULL, seat2 TEXT NOT NULL, score0 INTEGER NOT NULL DEFAULT 0,"
-    " score1 INTEGER NOT NULL DEFAULT 0, winner INTEGER);"
-    "CREATE TABLE hands(id INTEGER PRIMARY KEY, game_id INTEGER NOT NULL, number INTEGER NOT NULL,"
-    " dealer INTEGER NOT NULL, trump INTEGER NOT NULL, maker INTEGER NOT NULL, alone INTEGER,"
-    " tricks0 INTEGER NOT NULL, tricks1 INTEGER NOT NULL, points0 INTEGER NOT NULL,"
-    " points1 INTEGER NOT NULL, score0 INTEGER NOT NULL, score1 INTEGER NOT NULL,"
-    " answers TEXT NOT NULL, UNIQUE(game_id, number));"
-    "CREATE TABLE deals(hand_id INTEGER NOT NULL, number INTEGER NOT NULL, dealer INTEGER NOT NULL,"
-    " turned_up INTEGER NOT NULL, seat0 TEXT NOT NULL, seat1 TEXT NOT NULL, seat2 TEXT NOT NULL,"
-    " seat3 TEXT NOT NULL, PRIMARY KEY(hand_id, number));"
-    "CREATE TABLE moves(hand_id INTEGER NOT NULL, number INTEGER NOT NULL, kind TEXT NOT NULL,"
-    " seat INTEGER, card INTEGER, suit INTEGER, round INTEGER, outcome INTEGER, trick INTEGER,"
-    " leader INTEGER, PRIMARY KEY(hand_id, number));"
-    "INSERT INTO games VALUES(7, '2026-01-01 12:00:00', NULL, 1, 2, '', 10, 'OLD', 'A', 'B',"
-    " 'C', 3, 4, NULL);"
-    "PRAGMA user_version=1;";
+// Each share the F3 box and --stats print, at figures where rounding and
+// cutting off differ (two thirds is 67%, an eighth 13%), and none of a
+// whole of nothing.
+TEST(HistoryStatisticsLines, EveryShareIsRoundedToTheNearestPercent) {
+    HISTORYSTATS stats;
+    stats.games = 3;
+    stats.won = 2;
+    stats.hands = 24;
+    stats.points = 30;
+    stats.teammade = 3;
+    stats.teameuchred = 2;
+    stats.othersmade = 21;
+    stats.otherseuchred = 5;
+    stats.levels[0] = {7, 6, 20, 25};
+    stats.levels[1] = {3, 2, 4, 5};
+    const std::vector<std::string> rounded = {
+        "Statistics for ANNA",
+        "Games played:   3, won 2 (67%)",
+        "Hands played:   24, points per hand 1.25",
+        "Your team made trump in 3 of 24 hands (13%), euchred 2 (67%)",
+        "The others made trump in 21 of 24 hands (88%), euchred 5 (24%)",
+        "Your lone hands: 0 tried, 0 marched",
+        "Classic players: 7 games, won 6 (86%), points per hand 1.25",
+        "Expert players:  3 games, won 2 (67%), points per hand 1.25",
+    };
+    EXPECT_EQ(statisticslines("ANNA", stats), rounded);
+
+    HISTORYSTATS none;
+    none.levels[1] = {1, 1, 3, 7};
+    const std::vector<std::string> lines = statisticslines("BOB", none);
+    EXPECT_EQ(lines[1], "Games played:   0, won 0");
+    EXPECT_EQ(lines[3], "Your team made trump in 0 of 0 hands, euchred 0");
+    EXPECT_EQ(lines[6], "Classic players: 0 games, won 0, points per hand 0.00");
+    EXPECT_EQ(lines[7], "Expert players:  1 games, won 1 (100%), points per hand 2.33");
+}
 
 TEST_F(HistoryStoreTest, AnOlderFileIsUpgradedInPlaceAndKeepsItsGames) {
     runsql(file(), firstschema);
@@ -183,35 +170,6 @@ TEST_F(HistoryStoreTest, AnOlderFileIsUpgradedInPlaceAndKeepsItsGames) {
     ASSERT_TRUE(store.writehand(&game, samplehand(1, 0, 0))) << store.error();
     EXPECT_EQ(onevalue(file(), "SELECT program FROM games WHERE player = 'NEW'"), "1.0");
     EXPECT_EQ(onevalue(file(), "PRAGMA integrity_check"), "ok");
-}
-
-TEST_F(HistoryStoreTest, FilesThatCannotBeUsedAreLeftUntouched) {
-    struct CASE {
-        const char* what;
-        std::string sql;
-        std::string garbage;
-        const char* says;
-    };
-    const CASE cases[] = {
-        {"newer", "CREATE TABLE later(x); PRAGMA user_version=99;", "", "newer"},
-        {"garbage", "", std::string(4096, 'x'), "not a database"},
-    };
-    for (const CASE& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::string path = file(c.what);
-        if (!c.sql.empty()) {
-            runsql(path, c.sql);
-        } else {
-            std::ofstream(path, std::ios::binary) << c.garbage;
-        }
-        std::string before = contents(path);
-        HistoryStore store;
-        EXPECT_FALSE(store.open(path, ACCESS::write));
-        EXPECT_NE(store.error().find(path), std::string::npos) << store.error();
-        EXPECT_NE(store.error().find(c.says), std::string::npos) << store.error();
-        EXPECT_FALSE(store.isopen());
-        EXPECT_EQ(contents(path), before);
-    }
 }
 
 TEST_F(HistoryStoreTest, AMissingFolderIsMadeForTheOwnerOnly) {

@@ -1,0 +1,46 @@
+#include "history/historypending.h"
+
+#include "history/historyfiles.h"
+
+void HistoryPending::add(int game, const HISTORYGAME& record, const HISTORYHAND& hand) {
+    waiting.push_back(WAITING{game, record, hand});
+}
+
+void HistoryPending::clear() {
+    waiting.clear();
+    ids.clear();
+    reason.clear();
+}
+
+// A file made anew knows none of the run's games: each starts again with
+// its next hand.
+bool HistoryPending::reopen(HistoryStore* store, const std::string& path) {
+    store->close();
+    ids.clear();
+    if (!historymakefolders(path, &reason)) {
+        return false;
+    }
+    if (!store->open(path, HistoryStore::ACCESS::write)) {
+        reason = store->error();
+        return false;
+    }
+    return true;
+}
+
+bool HistoryPending::write(HistoryStore* store, const std::string& path) {
+    if (!store->inplace() && !reopen(store, path)) {
+        return false;
+    }
+    while (!waiting.empty()) {
+        WAITING& next = waiting.front();
+        next.record.id = ids[next.game];
+        if (!store->writehand(&next.record, next.hand)) {
+            reason = store->error();
+            return false;
+        }
+        ids[next.game] = next.record.id;
+        waiting.pop_front();
+    }
+    reason.clear();
+    return true;
+}
