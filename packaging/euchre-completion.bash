@@ -37,7 +37,7 @@ _euchre_options() {
 # The --history of the line being completed, so that game numbers and names
 # come from the file the game will read.
 _euchre_history() {
-    local n word file=
+    local n word file=''
     for ((n = 1; n < COMP_CWORD; n++)); do
         word=${COMP_WORDS[n]}
         if [[ $word == --history=* ]]; then
@@ -62,7 +62,7 @@ _euchre_games() {
 }
 
 _euchre() {
-    local command=$1 cur=${COMP_WORDS[COMP_CWORD]} prev= option= value= prefix=
+    local command=$1 cur=${COMP_WORDS[COMP_CWORD]} prev='' option='' value='' prefix=''
     ((COMP_CWORD > 0)) && prev=${COMP_WORDS[COMP_CWORD - 1]}
     COMPREPLY=()
 
@@ -79,7 +79,7 @@ _euchre() {
 
     local options kind
     options=$(_euchre_options "$command")
-    kind=$(awk -v option="$option" '$1 == option { print $2 }' <<< "$options")
+    kind=$(awk -v option="$option" '$1 == option { print $2; exit }' <<< "$options")
     # An optional value gives way to the next switch or option.
     if [[ $kind == \[*\] && -z $prefix && $cur != = && $prev != = && $cur == [-/]* ]]; then
         kind=
