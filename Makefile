@@ -5,7 +5,8 @@
 # What building the game needs; the tests, the install checks and the
 # package need the rest.
 GAME_PACKAGES := cmake g++ make pkg-config libncurses-dev libasound2-dev libsqlite3-dev
-PACKAGES := $(GAME_PACKAGES) libgtest-dev tmux groff-base man-db dpkg-dev sqlite3 clang-format
+PACKAGES := $(GAME_PACKAGES) libgtest-dev tmux groff-base man-db dpkg-dev sqlite3 clang-format \
+	lintian desktop-file-utils
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: run check deps game-deps build
@@ -28,8 +29,9 @@ deps:
 game-deps:
 	@./tools/install-deps $(GAME_PACKAGES)
 
-# The game and its manual page under PREFIX/bin and PREFIX/share/man/man6,
-# staged under DESTDIR when it is given; and the Debian package in build/.
+# The game under PREFIX/games, its manual page, copyright, changelog, bash
+# completion, desktop entry and icon under PREFIX/share, staged under
+# DESTDIR when it is given; and the Debian package in build/.
 PREFIX ?= /usr/local
 DESTDIR ?=
 
