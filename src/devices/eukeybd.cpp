@@ -19,6 +19,7 @@ interrupt_handler controlc = nullptr;
 interrupt_handler controlbreak = nullptr;
 signed char interruptset = 0;
 signed char interruptactive = 0;
+signed char escapequeued = 0;
 
 namespace {
 
@@ -71,13 +72,13 @@ int withshiftstate(int key) {
     return key;
 }
 
-// Moves a waiting key into the queue; Esc quits.
+// Moves a waiting key into the queue; Esc quits unless a screen takes it.
 void movekeyfromconsole() {
     if (!dos_input_status()) {
         return;
     }
     int key = readconsolekey();
-    if (key == esckey) {
+    if (key == esckey && escapequeued == 0) {
         goodbye();
     }
     appendkey(withshiftstate(key));
