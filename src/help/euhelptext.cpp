@@ -39,9 +39,10 @@ const char* const pages[helppagecount][helppagelines] = {
         "pass again the cards are thrown in and the next player deals (with",
         "/stick the dealer must then name a suit).",
         "",
-        "Going alone: whoever makes trump may play alone. The partner sits the",
-        "hand out and passes his or her best card over to the lone player, who",
-        "discards one card in its place.",
+        "Going alone: whoever makes trump may play alone, and the partner sits",
+        "the hand out. The passed card is this game's house rule, not a rule of",
+        "Euchre: the partner first passes his or her best card over to the lone",
+        "player, who discards one card in its place. It is on unless /nopass.",
     },
     {
         "PLAYING THE TRICKS",

@@ -89,6 +89,21 @@ TEST(HelpText, TheTargetIsTheGamesOwn) {
     EXPECT_EQ(help.find("{target}"), std::string::npos);
 }
 
+// The partner's passed card is presented as this game's own rule, with the
+// switch that turns it off, on the page about going alone.
+TEST(HelpText, ThePassedCardIsAHouseRuleThatNopassTurnsOff) {
+    std::string page;
+    for (int n = 0; n < helppagecount && page.find("Going alone") == std::string::npos; n++) {
+        page.clear();
+        for (const std::string& line : helppage(n)) {
+            page += line + " ";
+        }
+    }
+    EXPECT_NE(page.find("house rule"), std::string::npos);
+    EXPECT_NE(page.find("not a rule of Euchre"), std::string::npos);
+    EXPECT_NE(page.find("/nopass"), std::string::npos);
+}
+
 class HelpScreenTest : public DevicesTest {
   protected:
     void SetUp() override {
