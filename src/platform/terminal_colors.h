@@ -3,14 +3,19 @@
 // terminal; the terminal back end defines the pairs it names.
 #pragma once
 
+// Without colours the look rests on a few attributes: the grey and magenta
+// of the windows, boxes and buttons stay plain, and the cyan, green and brown
+// of the table, the highlighted button, the card backs and the marks stand
+// out, so that the chosen button is the one unlike its neighbours.
 enum class ColorMode {
-    none,    // monochrome: bright as bold, coloured backgrounds as reverse
+    none,    // monochrome: bright as bold, the standing-out backgrounds as reverse
+    bare,    // monochrome without reverse video: those backgrounds as bold and underline
     eight,   // 8 colours, 64 pairs: bright foregrounds as bold
     sixteen, // 16 colours and at least 129 pairs: every attribute exact
 };
 
-// The richest mode that the terminal's colours and pairs allow.
-ColorMode color_mode_for(bool has_colors, int colors, int color_pairs);
+// The richest mode that the terminal's colours, pairs and reverse video allow.
+ColorMode color_mode_for(bool has_colors, int colors, int color_pairs, bool has_reverse = true);
 
 // DOS colour 0-15 to the curses colour number (the bright half is + 8).
 int curses_color(int dos_color);
@@ -20,6 +25,7 @@ struct CellStyle {
     bool bold;
     bool blink;
     bool reverse;
+    bool underline;
 };
 // The pair and attributes that show a DOS attribute byte in the mode.
 CellStyle cell_style(unsigned char attribute, ColorMode mode);
