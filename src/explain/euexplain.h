@@ -17,6 +17,12 @@ void explaintrickdone();
 // the points, in the middle of the table for one pause. before holds the
 // score as it stood before the hand was scored.
 void explainhand(const SCOREINFO before[2]);
+// Each bid as it is made, round 1 or 2, result 0 (pass), 1 (trump) or 2
+// (alone), suit the one ordered up or named: the seat's bids stay shown
+// beside its side's score board until the hand is over.
+void explainbid(int round, signed char person, signed char dealer, int result, signed char suit);
+// The hand is over or thrown in: the bids are cleared from the table.
+void explainbidsdone();
 // A deal that all four passed, before it is dealt again.
 void explainthrowin();
 // The trump panel's "Alone" line under the maker, or its blank.
