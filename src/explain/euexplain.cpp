@@ -223,7 +223,8 @@ const char* gameoverexplained() {
 }
 
 void explainhandchange(signed char person) {
-    if (explain == 1 && debug == 1 && person >= 0 && person < human) {
+    const bool shown = (explain == 1 && debug == 1) || openhands == 1;
+    if (shown && person >= 0 && person < human) {
         redrawcomputerhand(person);
     }
 }

@@ -1,6 +1,6 @@
 // /explain: the table says what just happened, for a player new to the game.
-// Every call here does nothing unless explain is 1, so the classic table is
-// untouched without the switch.
+// Every call here does nothing unless explain is 1 (but for a replay's open
+// hands), so the classic table is untouched without the switch.
 #pragma once
 
 #include "cards/euchre.h"
@@ -33,5 +33,6 @@ const char* followsuitexplained();
 // or nullptr without /explain.
 const char* gameoverexplained();
 // A computer seat's hand changed off the table (a pick-up, a partner's
-// card): with /debug its labels are redrawn.
+// card): where its cards show (/debug's labels, a replay's open hands) it is
+// redrawn.
 void explainhandchange(signed char person);

@@ -23,7 +23,7 @@ struct SWITCH {
 const SWITCH switches[] = {
     {"/nosound", &sound_ok, 0}, {"/nosort", &sortok, 0},     {"/noskip", &skipok, 0},
     {"/debug", &debug, 1},      {"/nopass", &passbest, 0},   {"/stick", &stickdealer, 1},
-    {"/explain", &explain, 1},  {"/expert", &expertplay, 1},
+    {"/explain", &explain, 1},  {"/expert", &expertplay, 1}, {"/hidden", &hiddenreplay, 1},
 };
 
 // ASCII letters only: the locale is set by then, and some locales fold
@@ -55,6 +55,7 @@ const char usage[] =
     "  /stick          stick the dealer: when all pass twice, the dealer must name trump\n"
     "  /explain        the table says what just happened (for newcomers)\n"
     "  /expert         the computer players sample the unseen cards and solve each deal\n"
+    "  /hidden         with --replay: only what you saw, the other hands face down\n"
     "\n"
     "Options:\n"
     "  --help          show this help and exit\n"
@@ -79,6 +80,12 @@ const char usage[] =
     "  Enter, Space             choose; the letter in <> chooses its button at once\n"
     "  letters, Backspace       your name in the name entry\n"
     "  ?                        in a question: the expert's choice, with its worth\n"
+    "\n"
+    "Keys of a replay (--replay), every hand face up unless /hidden:\n"
+    "  Space                    pause, and go on\n"
+    "  Right                    while paused: one play\n"
+    "  PgDn, PgUp               the next hand, the hand before\n"
+    "  Esc                      leave the replay\n"
     "\n"
     "Files:\n"
     "  EUCHRE.CFG   in the current folder: the game speed and the last player's name\n"
