@@ -3,10 +3,9 @@
 // terminal; the terminal back end defines the pairs it names.
 #pragma once
 
-// Without colours the look rests on a few attributes: the grey and magenta
-// of the windows, boxes and buttons stay plain, and the cyan, green and brown
-// of the table, the highlighted button, the card backs and the marks stand
-// out, so that the chosen button is the one unlike its neighbours.
+// Without colours a background is shown plain or standing out by its colour:
+// green, cyan and brown stand out, the others stay plain, so that a cyan cell
+// among grey or magenta ones is always told apart from them.
 enum class ColorMode {
     none,    // monochrome: bright as bold, the standing-out backgrounds as reverse
     bare,    // monochrome without reverse video: those backgrounds as bold and underline
