@@ -9,6 +9,7 @@
 
 #include "cards/euchre.h"
 #include "platform/keyboard.h"
+#include "platform/signals.h"
 
 int keybuffer[100];
 signed char keybufferindex = 0;
@@ -72,13 +73,14 @@ int withshiftstate(int key) {
     return key;
 }
 
-// Moves a waiting key into the queue; Esc quits unless a screen takes it.
+// Moves a waiting key into the queue; Esc quits unless a screen takes it,
+// and always when it stands for a termination signal.
 void movekeyfromconsole() {
     if (!dos_input_status()) {
         return;
     }
     int key = readconsolekey();
-    if (key == esckey && escapequeued == 0) {
+    if (key == esckey && (escapequeued == 0 || signals_termination_requested())) {
         goodbye();
     }
     appendkey(withshiftstate(key));

@@ -9,6 +9,7 @@
 
 #include "devices/devices_fixture.h"
 #include "help/euhelptext.h"
+#include "platform/signals.h"
 #include "platform/speaker.h"
 
 namespace {
@@ -264,6 +265,16 @@ TEST_F(HelpScreenTest, F1OpensItAtAnyMomentAndEscOrF1ClosesItThenEscQuitsAgain) 
     }
     keyboard_type(27);
     EXPECT_THROW(runticks(3), JUMPVALUE);
+}
+
+// A termination signal comes as an Esc, and ends the run from the help too.
+TEST_F(HelpScreenTest, ATerminationSignalStillEndsTheRunFromTheHelp) {
+    script({when(helpopen, [] { signals_request_termination(); }), idles(5)});
+    keyboard_type_extended(scan_f1);
+    EXPECT_THROW(runticks(8), JUMPVALUE);
+    termination_signalled = 0;
+    helpactive = 0;
+    mouseok = 1;
 }
 
 TEST_F(HelpScreenTest, TheBossKeysHideItAndComeBackToTheSamePage) {
