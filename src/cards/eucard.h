@@ -24,8 +24,13 @@ void redrawcomputerhand(signed char person);
 void sorthumancards(signed char* cardarray, signed char numcards);
 // Puts a card at the end of a seat's hand, without drawing it.
 void addcard(signed char person, signed char cardnum);
+// 1 while every hand is shown face up (a replay); 0 in the game.
+extern signed char openhands;
 // Draws card n of a seat's hand in its place: face up for the human, face
-// down for the others.
+// down for the others unless the hands are open.
 void drawhandcard(signed char person, int n, signed char cardnum);
+// A side seat's card face up, lying as its back lies, rank and suit on the
+// row that the card over it leaves showing.
+void printsidewayscard(int x1, int y1, signed char cardnum);
 // The rest of the deck, face down in the centre of the table.
 void printkitty();

@@ -28,11 +28,15 @@ void addcard(signed char person, signed char cardnum) {
     seat.totalcards = static_cast<signed char>(seat.totalcards + 1);
 }
 
+signed char openhands = 0;
+
 // Each later card of a hand overlaps the one before.
 void drawhandcard(signed char person, int n, signed char cardnum) {
     TABLESPOT spot = handspot(person, n);
-    if (person == human) {
+    if (person == human || (openhands == 1 && person == 1)) {
         printcard(spot.x, spot.y, cardnum);
+    } else if (openhands == 1) {
+        printsidewayscard(spot.x, spot.y, cardnum);
     } else {
         printfacedowncard(spot.x, spot.y, person == 1 ? 1 : 0, cardnum);
     }

@@ -53,6 +53,24 @@ void printcard(int x, int y, signed char cardnum) {
     config.forecolor = keptcolor;
 }
 
+// The rank at the left of the top row, as on an upright card, and again at
+// the right of the last row, clear of the seat's name tag, where it shows
+// under the next card.
+void printsidewayscard(int x1, int y1, signed char cardnum) {
+    signed char keptcolor = config.forecolor;
+    config.forecolor = static_cast<signed char>(printedsuit(cardnum) < 2 ? red : black);
+    makebox(x1, y1, x1 + 15, y1 + 5, config.forecolor, lightgray, singlebox);
+    color_(config.forecolor, lightgray, -1);
+    char name[4] = {static_cast<char>(card[cardnum].name), 0, 0, 0};
+    if (name[0] == '1') {
+        name[1] = '0';
+    }
+    name[std::strlen(name)] = suitsymbol(cardnum);
+    print(x1 + 1, y1 + 1, "%s", name);
+    print(x1 + 14 - static_cast<int>(std::strlen(name)), y1 + 4, "%s", name);
+    config.forecolor = keptcolor;
+}
+
 // Draws a card back, upright (direction 1) or on its side; debug shows the card.
 void printfacedowncard(int x1, int y1, signed char direction, int cnum) {
     int x2 = direction == 1 ? x1 + 12 : x1 + 15;

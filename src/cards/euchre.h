@@ -78,6 +78,9 @@ extern signed char passbest;
 extern signed char stickdealer;
 // 1 with "/expert": the computer seats play the expert way.
 extern signed char expertplay;
+// 1 with "/hidden": a replay shows only what the human saw (defined with the
+// replay).
+extern signed char hiddenreplay;
 extern signed char mouseok;
 extern signed char inbios;
 // The byte the timer hook checks before touching the console services.

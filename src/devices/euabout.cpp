@@ -11,6 +11,7 @@
 #include "devices/eumouse.h"
 #include "devices/euscreen.h"
 #include "devices/euspeed.h"
+#include "platform/console.h"
 #include "screen/eutext.h"
 #include "screen/eutitle.h"
 #include "screen/euwindow.h"
@@ -19,8 +20,10 @@ signed char functionactive = 0;
 
 namespace {
 
+// A box ends a column short of its x2, so the screen's width plus one takes
+// it to the last column: none of the table is left showing beside it.
 void drawaboutbox() {
-    makebox(1, 2, 80, 25, black, magenta, doublebox);
+    makebox(1, 2, screen_columns + 1, 25, black, magenta, doublebox);
     for (int n = 0; n < aboutlinecount; n++) {
         print(15, 10 + n, "%s", aboutlines[n]);
     }

@@ -9,6 +9,7 @@
 
 #include "cards/euchre.h"
 #include "platform/keyboard.h"
+#include "platform/signals.h"
 
 int keybuffer[100];
 signed char keybufferindex = 0;
@@ -19,6 +20,7 @@ interrupt_handler controlc = nullptr;
 interrupt_handler controlbreak = nullptr;
 signed char interruptset = 0;
 signed char interruptactive = 0;
+signed char escapequeued = 0;
 
 namespace {
 
@@ -71,13 +73,14 @@ int withshiftstate(int key) {
     return key;
 }
 
-// Moves a waiting key into the queue; Esc quits.
+// Moves a waiting key into the queue; Esc quits unless a screen takes it,
+// and always when it stands for a termination signal.
 void movekeyfromconsole() {
     if (!dos_input_status()) {
         return;
     }
     int key = readconsolekey();
-    if (key == esckey) {
+    if (key == esckey && (escapequeued == 0 || signals_termination_requested())) {
         goodbye();
     }
     appendkey(withshiftstate(key));

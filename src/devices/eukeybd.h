@@ -38,6 +38,10 @@ constexpr int rightkey = 0x4D00;
 constexpr int altspacekey = -1;
 constexpr int ctrlspacekey = -2;
 
+// 1 while a screen takes Esc as an ordinary key, to close itself with; 0
+// the rest of the time, when Esc quits.
+extern signed char escapequeued;
+
 // Puts our handlers on the timer, print screen and break vectors, keeping the old ones.
 void enablekeybuffering();
 // Puts the old handlers back.

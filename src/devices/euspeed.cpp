@@ -15,6 +15,8 @@ namespace {
 constexpr signed char slowest = 1;
 constexpr signed char fastest = 10;
 
+pacehook pacing = nullptr;
+
 } // namespace
 
 // Drawn from the timer hook at any point of the game, so the colours in
@@ -56,9 +58,16 @@ void decreasespeed() {
 // Only the low 16 bits of the product count, as a signed value; a product
 // that wraps negative makes no pause.
 void wait(unsigned dur) {
+    if (pacing != nullptr && pacing()) {
+        return;
+    }
     int steps = fastest - config.speed;
     int milliseconds = static_cast<std::int16_t>(steps * dur);
     if (milliseconds > 0) {
         delay(static_cast<unsigned>(milliseconds));
     }
+}
+
+void setpacehook(pacehook hook) {
+    pacing = hook;
 }

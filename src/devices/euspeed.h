@@ -7,3 +7,7 @@ void increasespeed();
 void decreasespeed();
 // Pauses dur milliseconds for each step below the fastest speed.
 void wait(unsigned dur);
+// Run at every paced pause, before it; when it answers true the pause is
+// left out. A replay watches its keys there; null the rest of the time.
+using pacehook = bool (*)();
+void setpacehook(pacehook hook);

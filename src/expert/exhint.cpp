@@ -22,10 +22,11 @@ SEATVIEW humanview() {
     return view;
 }
 
-// The card's short name: rank then suit letter, as "10H" or "JS".
+// The card's short name: rank then the suit's code page symbol, as the hand
+// shows it; a terminal without the symbols shows their letters ("10H").
 void cardname(signed char cardnum, char* name, std::size_t size) {
     const char* ranks[6] = {"9", "10", "J", "Q", "K", "A"};
-    std::snprintf(name, size, "%s%c", ranks[cardnum % 6], "HDCS"[cardnum / 6]);
+    std::snprintf(name, size, "%s%c", ranks[cardnum % 6], static_cast<char>(3 + cardnum / 6));
 }
 
 // The best option with this answer, or null when it is not offered.
@@ -38,7 +39,8 @@ const BIDWORTH* bestof(const BIDCHOICE& choice, int answer) {
     return nullptr;
 }
 
-// Moves the hint to the best card and lists the worth of the best three.
+// Moves the hint to the best card and lists the worth of the best three; a
+// card that is the only one allowed has nothing to be weighed against.
 bool cardhint(DIALOGHINT* hint, const CARDCHOICE& choice) {
     if (choice.options.empty()) {
         return false;
@@ -47,7 +49,11 @@ bool cardhint(DIALOGHINT* hint, const CARDCHOICE& choice) {
     for (std::size_t n = 0; n < choice.options.size() && n < 3; ++n) {
         char name[4];
         cardname(choice.options[n].card, name, sizeof name);
-        addhintworth(hint, name, choice.options[n].points);
+        if (choice.options.size() == 1) {
+            addhintonly(hint, name);
+        } else {
+            addhintworth(hint, name, choice.options[n].points);
+        }
     }
     return true;
 }

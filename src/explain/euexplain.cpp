@@ -137,6 +137,18 @@ bool someonealone() {
     return false;
 }
 
+// Who made trump, the tricks and the points, in the middle of the table.
+void tellhand(const SCOREINFO before[2]) {
+    const int makers = gamedata.whomadetrump % 2;
+    const int scorers = score[0].points != before[0].points ? 0 : 1;
+    const int points = score[scorers].points - before[scorers].points;
+    const int tricks = score[makers].tricks;
+    const std::string made = std::string(text(player[gamedata.whomadetrump].name)) +
+                             (someonealone() ? " went alone: " : " made trump: ") +
+                             std::to_string(tricks) + (tricks == 1 ? " trick" : " tricks");
+    tellthetable(made, pointsline(makers, scorers, points));
+}
+
 } // namespace
 
 void explaintrickwinner(signed char person) {
@@ -162,22 +174,19 @@ void explaintrickdone() {
 }
 
 void explainhand(const SCOREINFO before[2]) {
-    if (explain != 1 || gamedata.whomadetrump < 0) {
+    if (explain != 1) {
         return;
     }
-    const int makers = gamedata.whomadetrump % 2;
-    const int scorers = score[0].points != before[0].points ? 0 : 1;
-    const int points = score[scorers].points - before[scorers].points;
-    const int tricks = score[makers].tricks;
-    const std::string made = std::string(text(player[gamedata.whomadetrump].name)) +
-                             (someonealone() ? " went alone: " : " made trump: ") +
-                             std::to_string(tricks) + (tricks == 1 ? " trick" : " tricks");
-    tellthetable(made, pointsline(makers, scorers, points));
+    if (gamedata.whomadetrump >= 0) {
+        tellhand(before);
+    }
+    explainbidsdone();
 }
 
 void explainthrowin() {
     if (explain == 1) {
         tellthetable("Everyone passed: new deal", "");
+        explainbidsdone();
     }
 }
 
@@ -214,7 +223,8 @@ const char* gameoverexplained() {
 }
 
 void explainhandchange(signed char person) {
-    if (explain == 1 && debug == 1 && person >= 0 && person < human) {
+    const bool shown = (explain == 1 && debug == 1) || openhands == 1;
+    if (shown && person >= 0 && person < human) {
         redrawcomputerhand(person);
     }
 }

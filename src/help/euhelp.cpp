@@ -1,5 +1,6 @@
 // The help reads the keys and the mouse itself, as the about screen does, so
-// that a click closes it rather than choosing something underneath.
+// that a click closes it rather than choosing something underneath. Every
+// key it is given stays with it, Esc included: the game behind sees none.
 #include "help/euhelp.h"
 
 #include <string>
@@ -10,6 +11,9 @@
 #include "devices/eumouse.h"
 #include "devices/euscreen.h"
 #include "help/euhelptext.h"
+#include "platform/console.h"
+#include "platform/machine.h"
+#include "platform/speaker.h"
 #include "screen/eutext.h"
 #include "screen/euwindow.h"
 
@@ -23,18 +27,28 @@ constexpr int upkey = 0x4800;
 constexpr int downkey = 0x5000;
 constexpr int closehelp = 0;
 
-// Draws the page in the help box, the keys that turn it in the footer.
+// Draws the page in the help box, the keys that turn it in the footer. A box
+// ends a column short of its x2: the screen's width plus one covers the last
+// column too.
 void drawhelppage(int page) {
-    makebox(1, 2, 80, 25, black, magenta, doublebox);
+    makebox(1, 2, screen_columns + 1, 25, black, magenta, doublebox);
     int row = 4;
     for (const std::string& line : helppage(page)) {
         printtext(4, row++, line);
     }
     const std::string footer = "Page " + std::to_string(page + 1) + " of " +
                                std::to_string(helppagecount) +
-                               ":  PgDn, Space, Right next   PgUp, Left back   "
-                               "other keys close";
+                               ":  PgDn, Space, Enter, Right next   PgUp, Left back   "
+                               "Esc closes";
     printtext(4, 23, footer);
+}
+
+// The boss screen answers to Esc as everywhere else, the help's own use of
+// the key set aside meanwhile.
+void bossfromhelp() {
+    escapequeued = 0;
+    boss();
+    escapequeued = 1;
 }
 
 // A click closes; both buttons are the boss screen, as everywhere.
@@ -48,7 +62,7 @@ bool clickcloses() {
     bool chord = mouse.leftbutton == 1 && mouse.rightbutton == 1;
     waitformouserelease();
     if (chord) {
-        boss();
+        bossfromhelp();
         return false;
     }
     return true;
@@ -62,7 +76,7 @@ int readhelpkey() {
             if (key != altspacekey && key != ctrlspacekey) {
                 return key;
             }
-            boss();
+            bossfromhelp();
         }
         if (clickcloses()) {
             return closehelp;
@@ -70,16 +84,42 @@ int readhelpkey() {
     }
 }
 
-// The page a key turns to, or -1 when the key closes the help.
+// The short tone of a key with no page to turn to.
+void nopagelefttone() {
+    if (sound_ok == 1) {
+        sound(400);
+        delay(60);
+        nosound();
+    }
+}
+
+bool nextpagekey(int key) {
+    return key == pgdnkey || key == spacekey || key == enterkey || key == rightkey ||
+           key == downkey;
+}
+
+// The page a key turns to, or -1 when the key closes the help. Past the last
+// page there is nothing to turn to, and a reader paging on should not find
+// the help gone and their next key answering the question behind it.
 int turnpage(int page, int key) {
-    if (key == pgdnkey || key == spacekey || key == rightkey || key == downkey) {
-        return page + 1 < helppagecount ? page + 1 : -1;
+    if (nextpagekey(key)) {
+        if (page + 1 < helppagecount) {
+            return page + 1;
+        }
+        nopagelefttone();
+        return page;
     }
     if (key == pgupkey || key == leftkey || key == upkey) {
         return page > 0 ? page - 1 : page;
     }
     return -1;
 }
+
+// Esc closes the help while it is open, and quits again however it closes.
+struct ESCAPETAKEN {
+    ESCAPETAKEN() { escapequeued = 1; }
+    ~ESCAPETAKEN() { escapequeued = 0; }
+};
 
 } // namespace
 
@@ -88,6 +128,7 @@ void displayhelpscreen() {
         return;
     }
     helpactive = 1;
+    ESCAPETAKEN escapetaken;
     signed char readmouse = mouseok;
     mouseok = 0;
     VIEWINFO viewsettings;
@@ -98,6 +139,7 @@ void displayhelpscreen() {
         clear_keyboard();
         page = turnpage(page, readhelpkey());
     }
+    clear_keyboard();
     restoreviewsettings(&viewsettings);
     mouseok = readmouse;
     helpactive = 0;

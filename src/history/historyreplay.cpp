@@ -6,12 +6,17 @@
 
 #include "cards/euchre.h"
 #include "cards/eutable.h"
+#include "devices/euscreen.h"
+#include "devices/euspeed.h"
 #include "history/history.h"
 #include "history/historystate.h"
+#include "platform/console.h"
 #include "rules/eugame.h"
 #include "rules/euswitch.h"
 #include "screen/eudialog.h"
 #include "screen/euplayer.h"
+
+signed char hiddenreplay = 0;
 
 namespace {
 
@@ -40,12 +45,71 @@ void takeswitches(const HISTORYGAME& game) {
     maxpoints = static_cast<signed char>(game.maxpoints);
 }
 
-// The hooks go back to recording however the replay ends, the quit key
-// included.
+// The hooks go back to recording, and the viewer lets go of the table,
+// however the replay ends, the quit key included.
 struct REPLAYING {
-    explicit REPLAYING(const HISTORYGAME& game) { historyreplaybegins(game); }
-    ~REPLAYING() { historyreplayends(); }
+    REPLAYING(const HISTORYGAME& game, const REPLAYRESTART& from) {
+        historyreplaybegins(game);
+        replayviewerstart(game.id, from);
+    }
+    ~REPLAYING() {
+        replayviewerstop();
+        historyreplayends();
+    }
 };
+
+// A playing again starts on a table as the replay found it.
+void cleartheview() {
+    initializescreen();
+    displayhotkeys();
+    displayspeedbar();
+}
+
+// Plays the game once from its start, hurried up to a hand; false when the
+// viewer asked to start again, with the hand it asked for.
+bool playthrough(const HISTORYGAME& game, REPLAYRESTART* from, REPLAYRESULT* result) {
+    REPLAYING replaying(game, *from);
+    resetscore();
+    try {
+        letthegamebegin();
+        result->diverged = false;
+        result->message = "End of the replay";
+        if (historyreplayedhands() != static_cast<int>(game.hands.size())) {
+            result->diverged = true;
+            result->message = "the replay differs from the record: the game ended early";
+        }
+    } catch (const REPLAYSTOP& stop) {
+        result->diverged = stop.diverged;
+        result->message = stop.message;
+    } catch (const REPLAYRESTART& restart) {
+        *from = restart;
+        return false;
+    }
+    result->hands = historyreplayedhands();
+    result->tricks = historyreplayedtricks();
+    return result->diverged || !replayrestartpending(from);
+}
+
+// The longest line the dialog box holds on the screen, a blank each side.
+constexpr std::size_t longestboxline = screen_columns - 4;
+
+// Cuts a line to what the box holds, a blank each side.
+std::string boxline(const std::string& text) {
+    return " " + text.substr(0, longestboxline - 2) + " ";
+}
+
+// The message on one line when it fits, or else parted after its first
+// colon, so that the box stays on the screen.
+void splitforbox(const std::string& message, std::string* one, std::string* two) {
+    const std::size_t colon = message.find(": ");
+    if (message.size() + 2 <= longestboxline || colon == std::string::npos) {
+        *one = boxline(message);
+        two->clear();
+        return;
+    }
+    *one = boxline(message.substr(0, colon + 1));
+    *two = boxline(message.substr(colon + 2));
+}
 
 } // namespace
 
@@ -68,22 +132,9 @@ REPLAYRESULT replaygame(const HISTORYGAME& game) {
     REPLAYRESULT result;
     takenames(game);
     takeswitches(game);
-    {
-        REPLAYING replaying(game);
-        resetscore();
-        try {
-            letthegamebegin();
-            result.message = "End of the replay";
-            if (historyreplayedhands() != static_cast<int>(game.hands.size())) {
-                result.diverged = true;
-                result.message = "the replay differs from the record: the game ended early";
-            }
-        } catch (const REPLAYSTOP& stop) {
-            result.diverged = stop.diverged;
-            result.message = stop.message;
-        }
-        result.hands = historyreplayedhands();
-        result.tricks = historyreplayedtricks();
+    REPLAYRESTART from{1, false};
+    while (!playthrough(game, &from, &result)) {
+        cleartheview();
     }
     result.score[0] = score[0].points;
     result.score[1] = score[1].points;
@@ -91,12 +142,13 @@ REPLAYRESULT replaygame(const HISTORYGAME& game) {
 }
 
 void showreplayend(const REPLAYRESULT& result) {
-    static std::string line;
-    line = " " + result.message + " ";
+    static std::string one;
+    static std::string two;
+    splitforbox(result.message, &one, &two);
     if (result.diverged) {
         historysetproblem(result.message);
     }
-    setdialog(line.c_str(), "");
+    setdialog(one.c_str(), two.c_str());
     setbutton("<C>ontinue", 'c');
     opendialogbox(questiondialog);
 }

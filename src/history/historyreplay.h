@@ -15,6 +15,13 @@ struct REPLAYSTOP {
     std::string message;
 };
 
+// Thrown by the viewer to play the game again from its start, hurried up
+// to the hand.
+struct REPLAYRESTART {
+    int hand;
+    bool paused;
+};
+
 struct REPLAYRESULT {
     bool diverged = false;
     std::string message;
@@ -31,3 +38,12 @@ REPLAYRESULT replaygame(const HISTORYGAME& game);
 // The replay's last word, in a dialog; a divergence is also left for
 // standard error.
 void showreplayend(const REPLAYRESULT& result);
+
+// The viewer (historyreplay_viewer.cpp): the top line's marks, the hands
+// face up unless /hidden, and the keys read at every paced pause. Started
+// for each playing of the game, hurried silently up to a hand after 1, and
+// paused there when it was paused as it was asked for.
+void replayviewerstart(std::int64_t game, const REPLAYRESTART& from);
+void replayviewerstop();
+// Whether PgUp asked for a hand the game did not reach again before it ended.
+bool replayrestartpending(REPLAYRESTART* from);

@@ -91,11 +91,12 @@ void prepare_emergency_reset(bool mouse) {
 
 // Starts curses' colours where the terminal has them and picks the mode to use.
 ColorMode start_colors() {
+    const bool reverse = (termattrs() & A_REVERSE) != 0;
     if (!has_colors()) {
-        return ColorMode::none;
+        return color_mode_for(false, 0, 0, reverse);
     }
     start_color();
-    return color_mode_for(true, COLORS, COLOR_PAIRS);
+    return color_mode_for(true, COLORS, COLOR_PAIRS, reverse);
 }
 
 // Raw keys, no echo, no waiting, the keypad on and the cursor hidden.

@@ -18,6 +18,11 @@ bool blinks(unsigned char attribute) {
     return (attribute & 0x80) != 0;
 }
 
+// Green, cyan and brown: the backgrounds that stand out without colours.
+bool standsout(int background) {
+    return background == 2 || background == 3 || background == 6;
+}
+
 // Pair 0 cannot be redefined and is light grey on black, so that combination
 // uses it and black on black takes the slot it leaves free.
 short eight_colour_pair(int foreground, int background) {
@@ -33,17 +38,14 @@ short eight_colour_pair(int foreground, int background) {
 
 } // namespace
 
-ColorMode color_mode_for(bool has_colors, int colors, int color_pairs) {
-    if (!has_colors) {
-        return ColorMode::none;
-    }
-    if (colors >= 16 && color_pairs >= 129) {
+ColorMode color_mode_for(bool has_colors, int colors, int color_pairs, bool has_reverse) {
+    if (has_colors && colors >= 16 && color_pairs >= 129) {
         return ColorMode::sixteen;
     }
-    if (colors >= 8 && color_pairs >= 64) {
+    if (has_colors && colors >= 8 && color_pairs >= 64) {
         return ColorMode::eight;
     }
-    return ColorMode::none;
+    return has_reverse ? ColorMode::none : ColorMode::bare;
 }
 
 int curses_color(int dos_color) {
@@ -54,16 +56,20 @@ CellStyle cell_style(unsigned char attribute, ColorMode mode) {
     const int foreground = foreground_of(attribute);
     const int background = background_of(attribute);
     const bool bright = (foreground & 8) != 0;
+    const bool marked = standsout(background);
     switch (mode) {
     case ColorMode::sixteen:
         return {static_cast<short>(1 + background * 16 + foreground), false, blinks(attribute),
-                false};
+                false, false};
     case ColorMode::eight:
-        return {eight_colour_pair(foreground & 7, background), bright, blinks(attribute), false};
+        return {eight_colour_pair(foreground & 7, background), bright, blinks(attribute), false,
+                false};
+    case ColorMode::bare:
+        return {0, bright || marked, blinks(attribute), false, marked};
     case ColorMode::none:
         break;
     }
-    return {0, bright, blinks(attribute), background != 0};
+    return {0, bright, blinks(attribute), marked, false};
 }
 
 int pair_count(ColorMode mode) {
@@ -73,6 +79,7 @@ int pair_count(ColorMode mode) {
     case ColorMode::eight:
         return 63;
     case ColorMode::none:
+    case ColorMode::bare:
         break;
     }
     return 0;

@@ -54,6 +54,9 @@ attr_t attributes_of(const CellStyle& style) {
     if (style.reverse) {
         attributes |= A_REVERSE;
     }
+    if (style.underline) {
+        attributes |= A_UNDERLINE;
+    }
     return attributes;
 }
 
@@ -80,7 +83,7 @@ void paint_surround() {
     const int border = console_border_color() & 7;
     const unsigned char attribute = static_cast<unsigned char>(border << 4 | border);
     const CellStyle style = cell_style(attribute, output.mode);
-    const bool coloured = output.mode != ColorMode::none;
+    const bool coloured = output.mode == ColorMode::eight || output.mode == ColorMode::sixteen;
     bkgdset(' ' | (coloured ? COLOR_PAIR(style.pair) : A_NORMAL));
     erase();
 }

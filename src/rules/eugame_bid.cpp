@@ -10,6 +10,7 @@
 #include "cards/eutable.h"
 #include "expert/exhint.h"
 #include "expert/expert.h"
+#include "explain/euexplain.h"
 #include "history/history.h"
 #include "logic/eulogic.h"
 #include "rules/eugame.h"
@@ -267,6 +268,7 @@ void decideonturnedupcard(signed char dealer) {
         person = nextseat(person);
         int result = person == human ? askhumanturnedup(dealer) : judgeturnedup(person, dealer);
         historybid(1, person, result, card[cardturnedup].suit);
+        explainbid(1, person, dealer, result, card[cardturnedup].suit);
         if (result == goalone) {
             orderupalone(person, dealer);
             return;
@@ -291,6 +293,7 @@ void decideonothertrumps(signed char dealer) {
         int result = person == human ? askhumanothertrump(choices, stuck, &suit)
                                      : judgeothertrumps(person, choices, stuck, &suit);
         historybid(2, person, result, suit);
+        explainbid(2, person, dealer, result, suit);
         if (result == goalone) {
             nameothertrumpalone(person, suit);
             return;

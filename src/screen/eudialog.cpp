@@ -252,7 +252,11 @@ void opendialogbox(signed char boxtype) {
     dialog.currentbutton = 0;
     dialog.previousbutton = 0;
     dialog.dialogactive = 1;
-    clear_keyboard();
+    // A replay's dialog takes no key: the keys typed meanwhile are the
+    // replay viewer's, and stay for it.
+    if (!historyreplaying()) {
+        clear_keyboard();
+    }
 
     runchoice();
     historyanswer(dialog.currentbutton);

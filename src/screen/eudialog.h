@@ -20,10 +20,12 @@ struct DIALOG {
 
 extern DIALOG dialog;
 
-// One answer's worth in points, shown as "Pass +0.2".
+// One answer's worth in points, shown as "Pass +0.2"; an answer that is the
+// only one allowed has no worth to weigh and shows as "9H only card".
 struct HINTWORTH {
     char label[24];
     double points;
+    bool only;
 };
 
 // Advice for the question on screen, shown when '?' is pressed: the button
@@ -37,6 +39,8 @@ struct DIALOGHINT {
 
 // Adds an entry to the hint; one past the last place is dropped.
 void addhintworth(DIALOGHINT* hint, const char* label, double points);
+// Adds the one card that may be played.
+void addhintonly(DIALOGHINT* hint, const char* label);
 // The line of entries that fits in room columns: the first entries, whole,
 // two blanks apart.
 void hintline(const DIALOGHINT& hint, int room, char* line, int size);

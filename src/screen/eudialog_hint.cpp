@@ -22,6 +22,15 @@ void addhintworth(DIALOGHINT* hint, const char* label, double points) {
     HINTWORTH& worth = hint->worths[hint->numworths++];
     std::snprintf(worth.label, sizeof worth.label, "%s", label);
     worth.points = points;
+    worth.only = false;
+}
+
+void addhintonly(DIALOGHINT* hint, const char* label) {
+    const int before = hint->numworths;
+    addhintworth(hint, label, 0.0);
+    if (hint->numworths > before) {
+        hint->worths[before].only = true;
+    }
 }
 
 void hintline(const DIALOGHINT& hint, int room, char* line, int size) {
@@ -29,8 +38,14 @@ void hintline(const DIALOGHINT& hint, int room, char* line, int size) {
     line[0] = '\0';
     for (int n = 0; n < hint.numworths; ++n) {
         char entry[40];
-        std::snprintf(entry, sizeof entry, "%s%s %+.1f", n == 0 ? "" : "  ", hint.worths[n].label,
-                      shownworth(hint.worths[n].points));
+        const HINTWORTH& worth = hint.worths[n];
+        const char* gap = n == 0 ? "" : "  ";
+        if (worth.only) {
+            std::snprintf(entry, sizeof entry, "%s%s only card", gap, worth.label);
+        } else {
+            std::snprintf(entry, sizeof entry, "%s%s %+.1f", gap, worth.label,
+                          shownworth(worth.points));
+        }
         int entrylength = static_cast<int>(std::strlen(entry));
         if (length + entrylength > room || length + entrylength >= size) {
             return;

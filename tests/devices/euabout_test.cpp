@@ -19,7 +19,7 @@ class EuaboutTest : public DevicesTest {
         initializescreen();
         displayhotkeys();
         displayspeedbar();
-        // Game text down the last column, which the box leaves alone.
+        // Game text down the last column, which the box covers and closing gives back.
         for (int y = 2; y <= screen_rows; y++) {
             textcolor(y % 16);
             gotoxy(80, y);
@@ -41,16 +41,15 @@ TEST_F(EuaboutTest, ShowsItsBoxOverTheGameAndPutsTheGameBack) {
             return table.cells[(y - 1) * screen_columns + x - 1];
         };
         drawn = mouseok == 0;
-        drawn = drawn && cell(1, 2).character == 0xC9 && cell(79, 2).character == 0xBB &&
-                cell(1, 25).character == 0xC8 && cell(79, 25).character == 0xBC &&
+        drawn = drawn && cell(1, 2).character == 0xC9 && cell(80, 2).character == 0xBB &&
+                cell(1, 25).character == 0xC8 && cell(80, 25).character == 0xBC &&
                 cell(40, 5).attribute == 0x50;
         for (int x = 1; x <= screen_columns; x++) {
             drawn = drawn && cell(x, 1).character == tablecell(x, 1).character &&
                     cell(x, 1).attribute == tablecell(x, 1).attribute;
         }
-        for (int y = 2; y <= screen_rows; y++) {
-            drawn = drawn && cell(80, y).character == 'Z' &&
-                    cell(80, y).attribute == tablecell(80, y).attribute;
+        for (int y = 3; y < screen_rows; y++) {
+            drawn = drawn && cell(80, y).character == 0xBA && cell(80, y).attribute == 0x50;
         }
         for (int n = 0; n < aboutlinecount; n++) {
             int length = static_cast<int>(std::strlen(aboutlines[n]));

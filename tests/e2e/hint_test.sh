@@ -104,9 +104,11 @@ e2e_keys Enter
 e2e_poll 30 "no card question" card_question_shown
 before="$(arrow_column)" || e2e_fail "no card arrow"
 e2e_keys '?'
-wait_for_pattern '(9|10|J|Q|K|A)[HDCS] [+-][0-9]+\.[0-9]'
-advised="$(e2e_screen | grep -oE '(9|10|J|Q|K|A)[HDCS] [+-][0-9]+\.[0-9]' | head -1)"
+# The cards are named with the suit symbols the hand shows.
+wait_for_pattern '(9|10|J|Q|K|A)[♥♦♣♠] [+-][0-9]+\.[0-9]'
+advised="$(e2e_screen | grep -oE '(9|10|J|Q|K|A)[♥♦♣♠] [+-][0-9]+\.[0-9]' | head -1)"
 advised="${advised%% *}"
+advised="${advised%?}$(suit_letter "${advised: -1}")"
 after="$(arrow_column)" || e2e_fail "the arrow went away"
 # With this seed the advice is not the first card.
 [[ "$after" != "$before" ]] || e2e_fail "the arrow did not move"

@@ -307,6 +307,47 @@ e2e_cell_colors() {
     echo "default default"
 }
 
+# The video attributes of one cell (1-based column and row) that stand in
+# for colours on a terminal without them: "reverse", "underline" and "bold",
+# space-separated, or "plain". Read as e2e_cell_colors reads the colours.
+e2e_cell_attributes() {
+    local column="$1" row="$2" line number=0 reverse="" underline="" bold=""
+    while IFS= read -r line; do
+        number=$((number + 1))
+        local cell=0 i=0 length=${#line}
+        while ((i < length)); do
+            if [[ "${line:i:2}" == $'\e[' ]]; then
+                local rest="${line:i+2}"
+                local params="${rest%%m*}"
+                i=$((i + 3 + ${#params}))
+                local code codes="${params//;/ }"
+                for code in ${codes:-0}; do
+                    case "$code" in
+                    0) reverse="" underline="" bold="" ;;
+                    1) bold=1 ;;
+                    4) underline=1 ;;
+                    7) reverse=1 ;;
+                    22) bold="" ;;
+                    24) underline="" ;;
+                    27) reverse="" ;;
+                    esac
+                done
+                continue
+            fi
+            cell=$((cell + 1))
+            if ((number == row && cell == column)); then
+                local attributes="${reverse:+reverse }${underline:+underline }${bold:+bold }"
+                attributes="${attributes% }"
+                echo "${attributes:-plain}"
+                return
+            fi
+            i=$((i + 1))
+        done
+        ((number < row)) || break
+    done < <(e2e_screen_with_colors)
+    echo plain
+}
+
 # The speed marker: the one cell of columns 15 to 24 on row 1 with a black
 # background; its column is 14 + speed (speeds 1 to 10).
 e2e_speed_marker_column() {

@@ -13,6 +13,13 @@
 
 namespace {
 
+// A card as the hint names it: its rank, then its suit's code page symbol.
+std::string hintname(signed char cardnum) {
+    std::string name = nameofcard(cardnum);
+    name.back() = static_cast<char>(3 + cardnum / 6);
+    return name;
+}
+
 class ExpertTable : public DeckTest {
   protected:
     void SetUp() override {
@@ -185,11 +192,33 @@ TEST_F(ExpertTable, AHintChangesNothing) {
     ASSERT_EQ(advice.options.size(), 2u);
     EXPECT_EQ(player[3].card[hint.button], advice.card());
     ASSERT_GT(hint.numworths, 0);
-    EXPECT_EQ(std::string(hint.worths[0].label), nameofcard(advice.card()));
+    EXPECT_EQ(std::string(hint.worths[0].label), hintname(advice.card()));
 
     history.index--;
     EXPECT_TRUE(sameoptions(before, expertcard(viewofseat(2))));
     EXPECT_EQ(random_next(), draw);
+}
+
+// A card that must be played has no worth to weigh: the hint names it, with
+// its suit's symbol as the hand shows it, as the only card.
+TEST_F(ExpertTable, AForcedCardIsHintedAsTheOnlyCard) {
+    maketrump(0);
+    cardturnedup = cardnamed("QH");
+    gamedata.whohascardturnedup = 3;
+    gamedata.whomadetrump = 0;
+    givehand(0, {"AS", "KD", "10C", "KC"});
+    givehand(1, {"JH", "AD", "QS", "9C"});
+    givehand(2, {"QD", "KS", "AC", "10S"});
+    givehand(3, {"QH", "10D", "JS", "AH"});
+    played({{0, "9D"}, {1, "JD"}, {2, "9H"}, {3, "10H"}, {1, "QS"}, {2, "KS"}});
+    score[1].tricks = 1;
+    DIALOGHINT hint{};
+    ASSERT_TRUE(hintcard(&hint));
+    ASSERT_EQ(hint.numworths, 1);
+    EXPECT_EQ(player[3].card[hint.button], cardnamed("JS"));
+    char line[80];
+    hintline(hint, 40, line, static_cast<int>(sizeof line));
+    EXPECT_STREQ(line, "J\x06 only card");
 }
 
 // Once the human has chosen to go alone in the second round, the suit

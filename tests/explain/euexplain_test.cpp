@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "cards/eucard.h"
+#include "cards/eutable.h"
 #include "platform/machine.h"
 #include "rules/eugmplay.h"
 #include "rules/eumain.h"
 #include "rules/rules_fixture.h"
+#include "screen/eumess.h"
+#include "screen/euplayer.h"
 
 namespace {
 
@@ -113,6 +117,107 @@ INSTANTIATE_TEST_SUITE_P(
                  "LEFTY/RIGHTY euchred: TOPPER/HUMAN +2"}),
     [](const ::testing::TestParamInfo<HANDCASE>& param) { return std::to_string(param.index); });
 
+struct BIDCASE {
+    const char* what;
+    std::vector<std::vector<int>> bids; // round, seat, result, suit
+    std::vector<std::string> rows;      // the seats' lines (0 to 3), then the turned-down line
+};
+
+// The fields beside the score boards, seats 0 to 3, and the turned-down line.
+std::vector<std::string> bidrows() {
+    return {rowtext(2, 57, 80), rowtext(2, 2, 25), rowtext(6, 57, 80), rowtext(6, 2, 25),
+            rowtext(9, 17, 65)};
+}
+
+// Seat 0 deals; the turned-up card is the nine of hearts. Every kind of bid
+// reads as what the seat did, the second round after the first.
+TEST_F(ExplainTest, TheBiddingShowsWhatEachSeatDid) {
+    const BIDCASE cases[] = {
+        {"passes and an order",
+         {{1, 1, 0, 0}, {1, 2, 0, 0}, {1, 3, 1, 0}},
+         {"", "TOPPER pass", "RIGHTY pass", "HUMAN orders up", ""}},
+        {"the dealer picks up",
+         {{1, 1, 0, 0}, {1, 2, 0, 0}, {1, 3, 0, 0}, {1, 0, 1, 0}},
+         {"LEFTY picks up", "TOPPER pass", "RIGHTY pass", "HUMAN pass", ""}},
+        {"ordered up alone", {{1, 1, 2, 0}}, {"", "TOPPER orders up alone", "", "", ""}},
+        {"picked up alone",
+         {{1, 1, 0, 0}, {1, 2, 0, 0}, {1, 3, 0, 0}, {1, 0, 2, 0}},
+         {"LEFTY picks up alone", "TOPPER pass", "RIGHTY pass", "HUMAN pass", ""}},
+        {"a suit named",
+         {{1, 1, 0, 0}, {1, 2, 0, 0}, {1, 3, 0, 0}, {1, 0, 0, 0}, {2, 1, 0, -1}, {2, 2, 1, 3}},
+         {"LEFTY pass", "TOPPER pass, pass", "RIGHTY pass, names \x06", "HUMAN pass",
+          "\x03 turned down"}},
+        {"a suit named alone",
+         {{1, 1, 0, 0}, {1, 2, 0, 0}, {1, 3, 0, 0}, {1, 0, 0, 0}, {2, 1, 2, 2}},
+         {"LEFTY pass", "TOPPER pass, \x05 alone", "RIGHTY pass", "HUMAN pass",
+          "\x03 turned down"}},
+    };
+    cardturnedup = 0;
+    for (const BIDCASE& c : cases) {
+        for (const std::vector<int>& bid : c.bids) {
+            explainbid(bid[0], static_cast<signed char>(bid[1]), 0, bid[2],
+                       static_cast<signed char>(bid[3]));
+        }
+        EXPECT_EQ(bidrows(), c.rows) << c.what;
+        explainbidsdone();
+        EXPECT_EQ(bidrows(), std::vector<std::string>(5, "")) << c.what;
+    }
+}
+
+// A seat's first-round bid after a thrown-in deal starts the new bidding.
+TEST_F(ExplainTest, ANewDealStartsTheBiddingAfresh) {
+    cardturnedup = 0;
+    for (int round : {1, 2}) {
+        for (int seat : {1, 2, 3, 0}) {
+            explainbid(round, static_cast<signed char>(seat), 0, 0,
+                       static_cast<signed char>(round == 1 ? 0 : -1));
+        }
+    }
+    EXPECT_EQ(rowtext(2, 2, 25), "TOPPER pass, pass");
+    explainbid(1, 2, 1, 1, 0);
+    EXPECT_EQ(bidrows(), (std::vector<std::string>{"", "", "RIGHTY orders up", "", ""}));
+    explainbidsdone();
+}
+
+// With every hand, the turned-up card, the score boards and the labels on
+// the table, the longest bids change only bare table cells, none on row 1,
+// which a terminal of 24 rows leaves out.
+TEST_F(ExplainTest, TheBiddingCoversNothingOnTheTable) {
+    for (signed char seat = 0; seat < 4; ++seat) {
+        std::strcpy(text(player[seat].name), "ABCDEFGHIJ");
+        for (int n = 0; n < 5; ++n) {
+            drawhandcard(seat, n, static_cast<signed char>(seat * 5 + n));
+        }
+        displayplayernames(seat);
+    }
+    cardturnedup = 20;
+    printcard(turnedupspot.x, turnedupspot.y, cardturnedup);
+    displayscore();
+    identifydealer(0);
+    displaytrumpsuit(-1, "");
+    const Snapshot table = snapshot();
+    const ConsoleCell blank = console_cell(20, 9);
+    for (signed char seat = 1; seat < 4; ++seat) {
+        explainbid(1, seat, 0, 0, 0);
+    }
+    explainbid(1, 0, 0, 0, 0);
+    explainbid(2, 1, 0, 0, -1);
+    explainbid(2, 2, 0, 0, -1);
+    explainbid(2, 3, 0, 2, 2);
+    const Snapshot shown = snapshot();
+    int changed = 0;
+    for (std::size_t n = 0; n < table.cells.size(); ++n) {
+        if (shown.cells[n].character != table.cells[n].character) {
+            ++changed;
+            EXPECT_GE(n, static_cast<std::size_t>(screen_columns)) << n;
+            EXPECT_EQ(table.cells[n].character, ' ') << n;
+            EXPECT_EQ(table.cells[n].attribute, blank.attribute) << n;
+        }
+    }
+    EXPECT_GT(changed, 60);
+    explainbidsdone();
+}
+
 TEST_F(ExplainTest, WithoutTheSwitchTheHandEndsInSilenceAndAtOnce) {
     explain = 0;
     gamedata.whomadetrump = 0;
@@ -125,6 +230,7 @@ TEST_F(ExplainTest, WithoutTheSwitchTheHandEndsInSilenceAndAtOnce) {
     explainhand(kept);
     explainthrowin();
     explaintrickwinner(0);
+    explainbid(1, 1, 0, 2, 0);
     EXPECT_EQ(machine_clock_ns(), before);
     EXPECT_TRUE(snapshot() == table);
     EXPECT_EQ(followsuitexplained(), nullptr);

@@ -1,6 +1,7 @@
 #include "devices/eukeybd.h"
 #include "help/euhelp.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -8,6 +9,8 @@
 
 #include "devices/devices_fixture.h"
 #include "help/euhelptext.h"
+#include "platform/signals.h"
+#include "platform/speaker.h"
 
 namespace {
 
@@ -87,6 +90,21 @@ TEST(HelpText, TheTargetIsTheGamesOwn) {
     EXPECT_EQ(help.find("{target}"), std::string::npos);
 }
 
+// The partner's passed card is presented as this game's own rule, with the
+// switch that turns it off, on the page about going alone.
+TEST(HelpText, ThePassedCardIsAHouseRuleThatNopassTurnsOff) {
+    std::string page;
+    for (int n = 0; n < helppagecount && page.find("Going alone") == std::string::npos; n++) {
+        page.clear();
+        for (const std::string& line : helppage(n)) {
+            page += line + " ";
+        }
+    }
+    EXPECT_NE(page.find("house rule"), std::string::npos);
+    EXPECT_NE(page.find("not a rule of Euchre"), std::string::npos);
+    EXPECT_NE(page.find("/nopass"), std::string::npos);
+}
+
 class HelpScreenTest : public DevicesTest {
   protected:
     void SetUp() override {
@@ -112,6 +130,12 @@ class HelpScreenTest : public DevicesTest {
 
 // The pages shown after each key, then the key that closes.
 TEST_F(HelpScreenTest, PagesTurnOnTheirKeysAndAnyOtherInputClosesWithTheTablePutBack) {
+    const int last = helppagecount - 1;
+    std::vector<std::function<void()>> spaces(helppagecount + 1, [] { keyboard_type(' '); });
+    std::vector<int> spacepages;
+    for (int page = 1; page <= helppagecount + 1; page++) {
+        spacepages.push_back(std::min(page, last));
+    }
     const struct {
         const char* what;
         std::vector<std::function<void()>> turns;
@@ -123,23 +147,19 @@ TEST_F(HelpScreenTest, PagesTurnOnTheirKeysAndAnyOtherInputClosesWithTheTablePut
           [] { keyboard_type_extended(scan_pgup); }},
          {1, 2, 1},
          [] { keyboard_type('x'); }},
-        {"arrows and Space",
+        {"arrows, Space and Enter",
          {[] { keyboard_type_extended(scan_right); }, [] { keyboard_type(' '); },
           [] { keyboard_type_extended(scan_down); }, [] { keyboard_type_extended(scan_left); },
-          [] { keyboard_type_extended(scan_up); }},
-         {1, 2, 3, 2, 1},
-         [] { keyboard_type(13); }},
+          [] { keyboard_type_extended(scan_up); }, [] { keyboard_type(13); }},
+         {1, 2, 3, 2, 1, 2},
+         [] { keyboard_type(9); }},
         {"PgUp on the first page",
          {[] { keyboard_type_extended(scan_pgup); }},
          {0},
-         [] { keyboard_type(9); }},
+         [] { keyboard_type('q'); }},
         {"a left click", {}, {}, [] { click(40, 12, mouse_left); }},
         {"a right click", {}, {}, [] { click(3, 3, mouse_right); }},
-        {"Space past the last page",
-         {[] { keyboard_type(' '); }, [] { keyboard_type(' '); }, [] { keyboard_type(' '); },
-          [] { keyboard_type(' '); }, [] { keyboard_type(' '); }},
-         {1, 2, 3, 4, 5},
-         [] { keyboard_type(' '); }},
+        {"Space past the last page, then Esc", spaces, spacepages, [] { keyboard_type(27); }},
     };
     for (const auto& c : cases) {
         std::vector<int> seen;
@@ -161,15 +181,98 @@ TEST_F(HelpScreenTest, PagesTurnOnTheirKeysAndAnyOtherInputClosesWithTheTablePut
     }
 }
 
-TEST_F(HelpScreenTest, F1OpensItAtAnyMomentAndEscQuitsFromIt) {
-    bool opened = false;
+// On the last page a next-page key only sounds a short tone: the help stays,
+// and neither that key nor one typed behind the closing key is left for the
+// question underneath.
+TEST_F(HelpScreenTest, TheLastPageKeepsItsKeysAndTheGameGetsNone) {
+    const struct {
+        const char* name;
+        std::function<void()> type;
+    } nextkeys[] = {
+        {"PgDn", [] { keyboard_type_extended(scan_pgdn); }},
+        {"Space", [] { keyboard_type(' '); }},
+        {"Enter", [] { keyboard_type(13); }},
+        {"Right", [] { keyboard_type_extended(scan_right); }},
+    };
+    for (const auto& key : nextkeys) {
+        std::vector<Step> steps = {when(helpopen, [] {})};
+        for (int page = 1; page < helppagecount; page++) {
+            steps.push_back(act([] { keyboard_type_extended(scan_pgdn); }));
+            steps.push_back(idles(3));
+        }
+        std::size_t tonesbefore = 0;
+        std::size_t tonesafter = 0;
+        bool stayed = false;
+        steps.push_back(act([&] {
+            tonesbefore = speaker_recording().size();
+            key.type();
+        }));
+        steps.push_back(idles(3));
+        steps.push_back(act([&] {
+            stayed = helpopen() && shownpage() == helppagecount - 1;
+            tonesafter = speaker_recording().size();
+            keyboard_type('x');
+            key.type();
+        }));
+        script(steps);
+        displayhelpscreen();
+        EXPECT_TRUE(stayed) << key.name;
+        EXPECT_GT(tonesafter, tonesbefore) << key.name;
+        EXPECT_EQ(keybufferindex, 0) << key.name;
+        EXPECT_TRUE(snapshot() == table) << key.name;
+    }
+}
+
+TEST_F(HelpScreenTest, TheBoxCoversEveryColumnWhileItIsOpen) {
+    std::vector<unsigned char> lastcolumn;
     script({when(helpopen, [&] {
-        opened = shownpage() == 0 && mouseok == 0;
-        keyboard_type(27);
+        for (int y = 2; y <= screen_rows; y++) {
+            lastcolumn.push_back(console_cell(screen_columns, y).character);
+        }
+        keyboard_type('x');
     })});
-    keyboard_type_extended(scan_f1);
+    displayhelpscreen();
+    std::vector<unsigned char> frame(screen_rows - 1, 0xBA);
+    frame.front() = 0xBB;
+    frame.back() = 0xBC;
+    EXPECT_EQ(lastcolumn, frame);
+    EXPECT_TRUE(snapshot() == table);
+}
+
+// Esc and F1 close the help, Esc instead of quitting; once the help is
+// closed Esc quits again.
+TEST_F(HelpScreenTest, F1OpensItAtAnyMomentAndEscOrF1ClosesItThenEscQuitsAgain) {
+    const struct {
+        const char* name;
+        std::function<void()> type;
+    } closers[] = {
+        {"Esc", [] { keyboard_type(27); }},
+        {"F1", [] { keyboard_type_extended(scan_f1); }},
+    };
+    for (const auto& closer : closers) {
+        bool opened = false;
+        script({when(helpopen,
+                     [&] {
+                         opened = shownpage() == 0 && mouseok == 0;
+                         closer.type();
+                     }),
+                idles(5)});
+        keyboard_type_extended(scan_f1);
+        runticks(8);
+        EXPECT_TRUE(opened) << closer.name;
+        EXPECT_EQ(helpactive, 0) << closer.name;
+        EXPECT_TRUE(snapshot() == table) << closer.name;
+    }
+    keyboard_type(27);
     EXPECT_THROW(runticks(3), JUMPVALUE);
-    EXPECT_TRUE(opened);
+}
+
+// A termination signal comes as an Esc, and ends the run from the help too.
+TEST_F(HelpScreenTest, ATerminationSignalStillEndsTheRunFromTheHelp) {
+    script({when(helpopen, [] { signals_request_termination(); }), idles(5)});
+    keyboard_type_extended(scan_f1);
+    EXPECT_THROW(runticks(8), JUMPVALUE);
+    termination_signalled = 0;
     helpactive = 0;
     mouseok = 1;
 }

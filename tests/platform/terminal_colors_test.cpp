@@ -70,4 +70,35 @@ TEST(TerminalColors, BlinkAndMonochrome) {
     EXPECT_EQ(white_on_cyan.pair, 0);
 }
 
+TEST(TerminalColors, WithoutReverseVideoTheModeIsBare) {
+    EXPECT_EQ(color_mode_for(false, 0, 0, false), ColorMode::bare);
+    EXPECT_EQ(color_mode_for(true, 8, 63, false), ColorMode::bare);
+    EXPECT_EQ(color_mode_for(true, 8, 64, false), ColorMode::eight);
+}
+
+// Without colours the highlighted button (black on cyan) must differ from the
+// plain buttons (black on magenta) and the grey window around them; the
+// table, the card backs and the trick's mark stand out as the highlight does.
+TEST(TerminalColors, WithoutColoursTheHighlightedButtonStandsOut) {
+    const struct {
+        const char* what;
+        unsigned char attribute;
+        bool standsout;
+    } cells[] = {
+        {"highlighted button", 0x30, true}, {"plain button", 0x50, false}, {"window", 0x70, false},
+        {"card back", 0x2A, true},          {"marked card", 0x64, true},   {"black", 0x07, false},
+        {"top line minus", 0x40, false},
+    };
+    for (const auto& cell : cells) {
+        const CellStyle mono = cell_style(cell.attribute, ColorMode::none);
+        EXPECT_EQ(mono.reverse, cell.standsout) << cell.what;
+        EXPECT_FALSE(mono.underline) << cell.what;
+        const CellStyle bare = cell_style(cell.attribute, ColorMode::bare);
+        EXPECT_FALSE(bare.reverse) << cell.what;
+        EXPECT_EQ(bare.underline, cell.standsout) << cell.what;
+        EXPECT_EQ(bare.bold, cell.standsout || (cell.attribute & 8) != 0) << cell.what;
+        EXPECT_EQ(bare.pair, 0) << cell.what;
+    }
+}
+
 } // namespace
