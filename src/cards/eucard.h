@@ -22,6 +22,9 @@ void removecards(signed char playernumber);
 // The face-down cards of a computer seat as its hand now stands.
 void redrawcomputerhand(signed char person);
 void sorthumancards(signed char* cardarray, signed char numcards);
+// Takes a card out of the human's hand, the rest keeping their order, and
+// draws the hand again.
+void takefromhumanhand(signed char cardnum);
 // Puts a card at the end of a seat's hand, without drawing it.
 void addcard(signed char person, signed char cardnum);
 // Draws card n of a seat's hand in its place: face up for the human, face

@@ -1,4 +1,5 @@
-// The computer players: judging a hand, leading a trick, following a lead.
+// The computer players: judging a hand, bidding, leading a trick, following
+// a lead; and the trick's turns, each card asked of the seat in the chair.
 #pragma once
 
 #include <cstdint>
@@ -12,11 +13,20 @@ void decidewhichcardtoplay(signed char person);
 signed char classiclead(signed char person);
 signed char classicfollow(signed char person);
 
+// The classic computer's bids for a seat: 0 pass, 1 order up (or make), 2
+// go alone. In round two the suit comes back through suit.
+int classicbidturnedup(signed char person, signed char dealer);
+int classicbidother(signed char person, bool stuck, signed char* suit);
+// The card the classic computer lays away from six: the lowest.
+signed char classiclayaway(signed char person);
+// The card the classic computer hands a lone partner: the best.
+signed char classicpartnercard(signed char partner);
+
 // The fixed table of hand values worth a bid, behind evaluatehand: 2 bid
 // alone, 1 bid, 0 pass, for a hand value formed by gethandvalue.
 int judgehandvalue(std::int32_t handvalue);
 
 // The human's card for a lead or a follow, through the card dialog.
 // yourturn ends the dialog's first line after the human's name, as in
-// ", It's Your Lead  ". The chosen card has left the human's hand.
+// ", It's Your Lead  ". The chosen card is still in the human's hand.
 signed char choosehumancard(const char* yourturn, signed char renegecheck);

@@ -11,10 +11,7 @@
 signed char choosehumancard(const char* yourturn, signed char renegecheck) {
     PLAYERDATA& hand = player[human];
     if (hand.totalcards == 1) {
-        // The last card needs no question. It stays in the hand record until
-        // the next deal; only the table shows it gone.
-        removecards(human);
-        displayplayernames(human);
+        // The last card needs no question.
         return hand.card[0];
     }
     char textbuffer[60];

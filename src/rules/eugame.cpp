@@ -12,6 +12,7 @@
 #include "rules/eugmplay.h"
 #include "screen/eumess.h"
 #include "screen/euplayer.h"
+#include "seat/seating.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ void initializegamedata() {
 // Plays hands until a team reaches the game's points.
 void letthegamebegin() {
     signed char dealer = 0;
+    takeseats();
     displayscore();
     historygamebegins();
     do {

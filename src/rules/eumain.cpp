@@ -31,6 +31,7 @@
 #include "screen/eudialog.h"
 #include "screen/eumlib.h"
 #include "screen/euplayer.h"
+#include "seat/asking.h"
 
 signed char maxpoints = 10;
 signed char sound_ok = 1;
@@ -221,6 +222,7 @@ signed char playagain() {
     setdialog(explained != nullptr ? explained : textbuffer, " Would You Like To Play Again? ");
     setbutton(" <Y>ES ", 'Y');
     setbutton(" <N>O ", 'N');
+    ASKINGSCOPE asking(ASKING::playagain, human);
     opendialogbox(questiondialog);
     return dialog.currentbutton == 0 ? 1 : 0;
 }

@@ -13,6 +13,8 @@
 #include "screen/eudialog.h"
 #include "screen/eumess.h"
 #include "screen/eumlib.h"
+#include "seat/seat.h"
+#include "seat/seating.h"
 
 namespace {
 
@@ -55,6 +57,14 @@ void resetdevices() {
     registerhotkeys();
 }
 
+// Every chair back to the game's own players.
+void resetseats() {
+    for (signed char chair = 0; chair < 4; ++chair) {
+        sitdown(chair, nullptr);
+    }
+    takeseats();
+}
+
 void resetscreen() {
     dialog = DIALOG{};
     std::fill(std::begin(dealername), std::end(dealername), 0);
@@ -70,4 +80,5 @@ void reset_game_state() {
     resetflags();
     resetdevices();
     resetscreen();
+    resetseats();
 }
