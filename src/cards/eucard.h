@@ -6,6 +6,9 @@ void initializecards();
 signed char getcard();
 void dealcards(signed char dealer);
 void setcardvalue(signed char trumpsuit);
+// The value setcardvalue gives a card, from its number alone and whatever
+// the table holds: 0..5 plain, 6..12 trump, the left bower 11.
+signed char valueundertrump(signed char cardnum, signed char trumpsuit);
 signed char getleftbower(signed char trumpsuit);
 void sortcardsdecending(signed char* cardarray, int numcards);
 void sortcardsacending(signed char* cardarray, int numcards);

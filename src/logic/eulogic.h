@@ -13,8 +13,15 @@ void decidewhichcardtoplay(signed char person);
 signed char classiclead(signed char person);
 signed char classicfollow(signed char person);
 
-// The classic computer's bids for a seat: 0 pass, 1 order up (or make), 2
-// go alone. In round two the suit comes back through suit.
+// The classic computer's bids: 0 pass, 1 order up (or make), 2 go alone; in
+// round two the suit comes back through suit. Judged from card numbers
+// alone, so that the expert plays out the classic seats' bids of a sampled
+// deal with the bidder the game uses.
+int classicjudgeturnedup(const signed char* hand, int count, signed char upcard, bool dealerside,
+                         int teampoints, int target);
+int classicjudgeother(const signed char* hand, int count, signed char turnedsuit, bool stuck,
+                      int teampoints, int target, signed char* suit);
+// The same for a seat at the table.
 int classicbidturnedup(signed char person, signed char dealer);
 int classicbidother(signed char person, bool stuck, signed char* suit);
 // The card the classic computer lays away from six: the lowest.

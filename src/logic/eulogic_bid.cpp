@@ -1,11 +1,12 @@
 // The classic computer's bids and the cards it lays away or hands over.
-#include <iterator>
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 
 #include "cards/eucard.h"
 #include "cards/euchre.h"
 #include "logic/eulogic.h"
 #include "rules/eugame.h"
-#include "rules/eugmplay.h"
 
 namespace {
 
@@ -13,20 +14,39 @@ constexpr int pass = 0;
 constexpr int maketrump = 1;
 constexpr int goalone = 2;
 
-// A computer team this close to winning takes no risk of a lone euchre.
-int limitalone(int result, signed char person) {
-    if (result == goalone && score[person % 2].points >= maxpoints - 2) {
-        return maketrump;
-    }
-    return result;
+// A hand's values under a trump suit, with room for the turned-up card.
+struct VALUES {
+    int value[7];
+    int count;
+};
+
+void sortdescending(VALUES& values) {
+    std::sort(values.value, values.value + values.count, std::greater<int>());
 }
 
-// Copies the seat's hand and gives its card count.
-int copyhand(signed char person, signed char* cardarray) {
-    for (int n = 0; n < player[person].totalcards; ++n) {
-        cardarray[n] = player[person].card[n];
+VALUES valuesof(const signed char* hand, int count, signed char trumpsuit) {
+    VALUES values{{}, count};
+    for (int n = 0; n < count; ++n) {
+        values.value[n] = valueundertrump(hand[n], trumpsuit);
     }
-    return player[person].totalcards;
+    sortdescending(values);
+    return values;
+}
+
+// The five highest values as one base-13 number, highest first, as
+// gethandvalue forms it.
+std::int32_t handvalueof(VALUES values) {
+    sortdescending(values);
+    std::int32_t handvalue = 0;
+    for (int n = 0; n < 5; ++n) {
+        handvalue = handvalue * 13 + values.value[n];
+    }
+    return handvalue;
+}
+
+// A team this close to winning takes no risk of a lone euchre.
+int limitalone(int result, int teampoints, int target) {
+    return result == goalone && teampoints >= target - 2 ? maketrump : result;
 }
 
 } // namespace
@@ -34,71 +54,78 @@ int copyhand(signed char person, signed char* cardarray) {
 // The dealer's side judges its hand with the card the dealer would take. An
 // opponent of the dealer counts only its cards above the turned-up card and
 // the best one below it: the rest are judged as worthless nines.
-int classicbidturnedup(signed char person, signed char dealer) {
-    // Room for a full hand and the turned-up card beside it.
-    signed char cardarray[std::size(PLAYERDATA{}.card) + 1];
-    int numcards = copyhand(person, cardarray);
-    if (person == dealer || person == findpartner(dealer)) {
-        cardarray[numcards++] = cardturnedup;
+int classicjudgeturnedup(const signed char* hand, int count, signed char upcard, bool dealerside,
+                         int teampoints, int target) {
+    signed char trumpsuit = static_cast<signed char>(upcard / 6);
+    VALUES values = valuesof(hand, count, trumpsuit);
+    int upvalue = valueundertrump(upcard, trumpsuit);
+    if (dealerside) {
+        values.value[values.count++] = upvalue;
     } else {
-        sortcardsdecending(cardarray, numcards);
-        signed char worthless = card[cardturnedup].suit == 0 ? 6 : 0;
-        for (int n = 0; n + 1 < numcards; ++n) {
-            if (card[cardarray[n]].value < card[cardturnedup].value) {
-                cardarray[n + 1] = worthless;
+        for (int n = 0; n + 1 < values.count; ++n) {
+            if (values.value[n] < upvalue) {
+                values.value[n + 1] = 0;
             }
         }
     }
-    return limitalone(evaluatehand(cardarray, numcards), person);
+    return limitalone(judgehandvalue(handvalueof(values)), teampoints, target);
 }
 
-// Judges every suit but the turned-down card's and keeps the best judgement;
-// on a tie the earlier suit wins. A stuck dealer who would pass names the
-// suit whose hand value is highest instead, the earlier suit again on a tie.
-int classicbidother(signed char person, bool stuck, signed char* suit) {
-    signed char suits[3];
-    int attempt[3];
-    std::int32_t handvalue[3];
-    signed char cardarray[6];
-    int count = 0;
+// Judges every suit but the turned-down one and keeps the best judgement; on
+// a tie the earlier suit wins. A stuck dealer who would pass names the suit
+// whose hand value is highest instead, the earlier suit again on a tie.
+int classicjudgeother(const signed char* hand, int count, signed char turnedsuit, bool stuck,
+                      int teampoints, int target, signed char* suit) {
+    int best = pass;
+    signed char bestsuit = -1;
+    std::int32_t highest = -1;
+    signed char highestsuit = -1;
     for (signed char s = 0; s < 4; ++s) {
-        if (s == card[cardturnedup].suit) {
+        if (s == turnedsuit) {
             continue;
         }
-        int numcards = copyhand(person, cardarray);
-        setcardvalue(s);
-        suits[count] = s;
-        attempt[count] = evaluatehand(cardarray, numcards);
-        handvalue[count] = gethandvalue(cardarray);
-        ++count;
-    }
-    for (int want = goalone; want > pass; --want) {
-        for (int x = 0; x < 3; ++x) {
-            if (attempt[x] == want) {
-                *suit = suits[x];
-                return limitalone(want, person);
-            }
+        std::int32_t handvalue = handvalueof(valuesof(hand, count, s));
+        int judged = judgehandvalue(handvalue);
+        if (judged > best) {
+            best = judged;
+            bestsuit = s;
         }
+        if (handvalue > highest) {
+            highest = handvalue;
+            highestsuit = s;
+        }
+    }
+    if (best != pass) {
+        *suit = bestsuit;
+        return limitalone(best, teampoints, target);
     }
     if (!stuck) {
         return pass;
     }
-    int best = 0;
-    for (int x = 1; x < 3; ++x) {
-        if (handvalue[x] > handvalue[best]) {
-            best = x;
-        }
-    }
-    *suit = suits[best];
+    *suit = highestsuit;
     return maketrump;
+}
+
+int classicbidturnedup(signed char person, signed char dealer) {
+    const PLAYERDATA& seat = player[person];
+    bool dealerside = person == dealer || person == findpartner(dealer);
+    return classicjudgeturnedup(seat.card, seat.totalcards, cardturnedup, dealerside,
+                                score[person % 2].points, maxpoints);
+}
+
+int classicbidother(signed char person, bool stuck, signed char* suit) {
+    const PLAYERDATA& seat = player[person];
+    return classicjudgeother(seat.card, seat.totalcards, card[cardturnedup].suit, stuck,
+                             score[person % 2].points, maxpoints, suit);
 }
 
 // The lowest-valued card sorts last.
 signed char classiclayaway(signed char person) {
+    const PLAYERDATA& seat = player[person];
     signed char cardarray[6];
-    int numcards = copyhand(person, cardarray);
-    sortcardsdecending(cardarray, numcards);
-    return cardarray[numcards - 1];
+    std::copy(seat.card, seat.card + seat.totalcards, cardarray);
+    sortcardsdecending(cardarray, seat.totalcards);
+    return cardarray[seat.totalcards - 1];
 }
 
 // The partner's hand is left sorted, best first; the partner is out of the
