@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "screen/eudialog.h"
+
 int evaluatehand(signed char* cardarray, int numcards);
 void leadoff(signed char person);
 signed char getcarddesire(int num, signed char* cardarray, signed char person);
@@ -35,5 +37,6 @@ int judgehandvalue(std::int32_t handvalue);
 
 // The human's card for a lead or a follow, through the card dialog.
 // yourturn ends the dialog's first line after the human's name, as in
-// ", It's Your Lead  ". The chosen card is still in the human's hand.
-signed char choosehumancard(const char* yourturn, signed char renegecheck);
+// ", It's Your Lead  ", and the dialog offers the hint. The chosen card is
+// still in the human's hand.
+signed char choosehumancard(const char* yourturn, signed char renegecheck, HINTFUNCTION hint);

@@ -6,6 +6,7 @@
 #include "cards/euchre.h"
 #include "cards/eutable.h"
 #include "devices/euspeed.h"
+#include "expert/expert.h"
 #include "explain/euexplain.h"
 #include "history/history.h"
 #include "logic/eulogic.h"
@@ -35,6 +36,7 @@ void dealandbid(signed char* dealer) {
         *dealer = nextseat(*dealer);
         identifydealer(*dealer);
         dealcards(*dealer);
+        expertnewdeal(*dealer);
         historydeal(*dealer);
         decideonturnedupcard(*dealer);
         if (gamedata.trumpsuit == -1) {

@@ -121,7 +121,7 @@ signed char HumanSeat::answerpartnercard(signed char) {
 
 signed char HumanSeat::answerplay(signed char) {
     if (gamedata.cardpile.index == 0) {
-        return choosehumancard(", It's Your Lead  ", 0);
+        return choosehumancard(", It's Your Lead  ", 0, hintcard);
     }
-    return choosehumancard(", It's Your Turn To Play  ", 1);
+    return choosehumancard(", It's Your Turn To Play  ", 1, hintcard);
 }
