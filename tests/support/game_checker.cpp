@@ -139,8 +139,7 @@ bool tablecovered() {
 }
 
 bool roundtwoaskshuman() {
-    return dialog.dialogactive == 1 && dialog.boxtype == 0 && dialog.numbuttons == 3 &&
-           std::strcmp(dialog.buttontext[1], "<M>ake Trump") == 0;
+    return openquestion() == QUESTION::maketrump;
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "support/game_player.h"
 
-#include <cstring>
 #include <stdexcept>
 
 #include "cards/euchre.h"
@@ -9,6 +8,7 @@
 #include "devices/eumouse.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "seat/asking.h"
 #include "support/headless_fixture.h"
 #include "support/question.h"
 
@@ -17,10 +17,6 @@ namespace {
 // A dialog that keeps waiting this long after its answer was typed did not
 // take the answer.
 constexpr int patience = 2000;
-
-bool contains(const char* text, const char* part) {
-    return text != nullptr && std::strstr(text, part) != nullptr;
-}
 
 } // namespace
 
@@ -189,7 +185,7 @@ void GamePlayer::answercardchoice() {
     ++counts.cardschosen;
     int count = dialog.numbuttons;
     int slot = below(count);
-    if (contains(dialog.text_line_one, "It's Your Turn To Play") && gamedata.cardpile.index > 0) {
+    if (asked().asking == ASKING::play && gamedata.cardpile.index > 0) {
         signed char ledsuit = card[gamedata.cardpile.card[0]].suit;
         std::vector<int> following;
         for (int n = 0; n < player[3].totalcards; ++n) {
