@@ -8,8 +8,8 @@
 #include "platform/keyboard.h"
 #include "platform/random.h"
 #include "screen/eudialog.h"
-#include "seat/asking.h"
 #include "support/question.h"
+#include "table/asking.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "screen/eumess.h"
 #include "screen/euplayer.h"
 #include "seat/seating.h"
+#include "table/table.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void dealandbid(signed char* dealer) {
     do {
         cleartable();
         resetplayerdata();
+        forgetbids();
         displaytrumpsuit(-1, "");
         *dealer = nextseat(*dealer);
         identifydealer(*dealer);
@@ -117,16 +119,16 @@ void initializegamedata() {
 
 // Plays hands until a team reaches the game's points.
 void letthegamebegin() {
-    signed char dealer = 0;
+    newgame();
     takeseats();
     displayscore();
     historygamebegins();
     do {
         initializegamedata();
         historyhandbegins();
-        dealandbid(&dealer);
+        dealandbid(&table.dealer);
         if (laydownhand() == 0) {
-            playtricks(dealer);
+            playtricks(table.dealer);
         }
         const SCOREINFO before[2] = {score[0], score[1]};
         whogetspoints();

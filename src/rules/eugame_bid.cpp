@@ -10,6 +10,7 @@
 #include "screen/eumess.h"
 #include "screen/euplayer.h"
 #include "seat/seat.h"
+#include "table/table.h"
 
 namespace {
 
@@ -109,6 +110,7 @@ void decideonturnedupcard(signed char dealer) {
         person = nextseat(person);
         int result = bidof(person, seatin(person).firstround(person, dealer));
         historybid(1, person, result, card[cardturnedup].suit);
+        notebid(person, 1, result, card[cardturnedup].suit);
         if (result == goalone) {
             orderupalone(person, dealer);
             return;
@@ -130,6 +132,7 @@ void decideonothertrumps(signed char dealer) {
         signed char suit = seatin(person).secondround(person, stuck);
         int result = bidof(person, suit != -1);
         historybid(2, person, result, suit);
+        notebid(person, 2, result, suit);
         if (result == goalone) {
             nameothertrumpalone(person, suit);
             return;

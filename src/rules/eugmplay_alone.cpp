@@ -11,8 +11,8 @@
 #include "rules/eugmplay.h"
 #include "screen/eudialog.h"
 #include "screen/euplayer.h"
-#include "seat/asking.h"
 #include "seat/seat.h"
+#include "table/asking.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "screen/eudialog.h"
 #include "screen/eumlib.h"
 #include "screen/euplayer.h"
-#include "seat/asking.h"
+#include "table/asking.h"
 
 signed char maxpoints = 10;
 signed char sound_ok = 1;

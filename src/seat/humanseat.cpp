@@ -8,7 +8,7 @@
 #include "expert/exhint.h"
 #include "logic/eulogic.h"
 #include "screen/eudialog.h"
-#include "seat/asking.h"
+#include "table/asking.h"
 
 namespace {
 

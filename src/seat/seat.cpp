@@ -1,6 +1,6 @@
 #include "seat/seat.h"
 
-#include "seat/asking.h"
+#include "table/asking.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // player sits there: the human through the dialogs, the classic computer,
 // the expert, a test's script or a match's player.
 //
-// The public calls mark the question as asked (asking.h) for as long as the
+// The public calls mark the question as asked (table/asking.h) for as long as the
 // seat takes to answer, so that whoever answers for the human can tell the
 // questions apart; a kind of seat supplies the answers.
 #pragma once

@@ -8,9 +8,9 @@
 #include "devices/eumouse.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
-#include "seat/asking.h"
 #include "support/headless_fixture.h"
 #include "support/question.h"
+#include "table/asking.h"
 
 namespace {
 

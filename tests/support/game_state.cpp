@@ -7,6 +7,7 @@
 #include "devices/euabout.h"
 #include "devices/eukeybd.h"
 #include "devices/eumouse.h"
+#include "expert/expert.h"
 #include "explain/euexplain.h"
 #include "help/euhelp.h"
 #include "rules/eumain.h"
@@ -15,16 +16,15 @@
 #include "screen/eumlib.h"
 #include "seat/seat.h"
 #include "seat/seating.h"
+#include "table/table.h"
 
 namespace {
 
+// The game as the program starts it, the expert knowing nothing of a deal.
 void resetrecords() {
-    std::fill(std::begin(card), std::end(card), CARDDATA{});
-    std::fill(std::begin(player), std::end(player), PLAYERDATA{});
-    gamedata = GAMEDATA{};
-    std::fill(std::begin(score), std::end(score), SCOREINFO{});
+    table = TABLE{};
     config = CONFIGDATA{};
-    cardturnedup = 0;
+    expertnewdeal(-1);
 }
 
 void resetflags() {
@@ -36,6 +36,8 @@ void resetflags() {
     explain = 0;
     passbest = 1;
     stickdealer = 0;
+    expertplay = 0;
+    std::fill(std::begin(seatstyle), std::end(seatstyle), classicstyle);
     mouseok = 1;
     inbios = 0;
     indos = nullptr;

@@ -4,7 +4,7 @@
 #include "platform/keyboard.h"
 #include "screen/eudialog.h"
 #include "screen/euplayer.h"
-#include "seat/asking.h"
+#include "table/asking.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <deque>
 #include <vector>
 
-#include "seat/asking.h"
 #include "seat/seat.h"
+#include "table/asking.h"
 
 struct ASKEDOF {
     ASKING asking;

@@ -1,4 +1,4 @@
-#include "seat/asking.h"
+#include "table/asking.h"
 
 namespace {
 
