@@ -6,9 +6,7 @@
 #include "cards/euchre.h"
 #include "cards/eutable.h"
 #include "devices/euspeed.h"
-#include "expert/expert.h"
-#include "explain/euexplain.h"
-#include "history/history.h"
+#include "events/events.h"
 #include "logic/eulogic.h"
 #include "rules/eugmplay.h"
 #include "screen/eumess.h"
@@ -38,8 +36,7 @@ void dealandbid(signed char* dealer) {
         *dealer = nextseat(*dealer);
         identifydealer(*dealer);
         dealcards(*dealer);
-        expertnewdeal(*dealer);
-        historydeal(*dealer);
+        announce({HAPPENING::dealt, *dealer});
         decideonturnedupcard(*dealer);
         if (gamedata.trumpsuit == -1) {
             removecards(4);
@@ -48,7 +45,7 @@ void dealandbid(signed char* dealer) {
             decideonothertrumps(*dealer);
         }
         if (gamedata.trumpsuit == -1) {
-            explainthrowin();
+            announce({HAPPENING::thrownin});
         }
     } while (gamedata.trumpsuit == -1);
 }
@@ -82,10 +79,9 @@ void playtricks(signed char dealer) {
         leadoff(lead);
         playofflead(lead);
         lead = whotooktrick();
-        historytrick(lead);
-        explaintrickwinner(lead);
+        announce({HAPPENING::tricktaken, lead});
         wait(500);
-        explaintrickdone();
+        announce({HAPPENING::trickcleared});
         removecards(4);
         if (skipok == 1 && handsettled(otherteam)) {
             return;
@@ -122,18 +118,17 @@ void letthegamebegin() {
     newgame();
     takeseats();
     displayscore();
-    historygamebegins();
+    announce({HAPPENING::gamebegins});
     do {
         initializegamedata();
-        historyhandbegins();
+        announce({HAPPENING::handbegins});
         dealandbid(&table.dealer);
         if (laydownhand() == 0) {
             playtricks(table.dealer);
         }
         const SCOREINFO before[2] = {score[0], score[1]};
         whogetspoints();
-        historyhandends();
-        explainhand(before);
+        announce({.what = HAPPENING::handscored, .before = before});
         score[0].tricks = 0;
         score[1].tricks = 0;
         displayscore();

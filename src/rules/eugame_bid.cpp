@@ -4,7 +4,7 @@
 #include "cards/eucard.h"
 #include "cards/euchre.h"
 #include "cards/eutable.h"
-#include "history/history.h"
+#include "events/events.h"
 #include "rules/eugame.h"
 #include "rules/eugmplay.h"
 #include "screen/eumess.h"
@@ -65,6 +65,14 @@ void orderupalone(signed char person, signed char dealer) {
     leavetable(partner);
 }
 
+void announcebid(signed char person, int round, int result, signed char suit) {
+    announce({.what = HAPPENING::bid,
+              .seat = person,
+              .round = static_cast<signed char>(round),
+              .answer = static_cast<signed char>(result),
+              .suit = suit});
+}
+
 // The seat's answer: 0 pass, 1 make trump, 2 go alone.
 int bidof(signed char person, bool makes) {
     if (!makes) {
@@ -109,7 +117,7 @@ void decideonturnedupcard(signed char dealer) {
     for (int count = 0; count < 4; ++count) {
         person = nextseat(person);
         int result = bidof(person, seatin(person).firstround(person, dealer));
-        historybid(1, person, result, card[cardturnedup].suit);
+        announcebid(person, 1, result, card[cardturnedup].suit);
         notebid(person, 1, result, card[cardturnedup].suit);
         if (result == goalone) {
             orderupalone(person, dealer);
@@ -131,7 +139,7 @@ void decideonothertrumps(signed char dealer) {
         bool stuck = stickdealer == 1 && person == dealer;
         signed char suit = seatin(person).secondround(person, stuck);
         int result = bidof(person, suit != -1);
-        historybid(2, person, result, suit);
+        announcebid(person, 2, result, suit);
         notebid(person, 2, result, suit);
         if (result == goalone) {
             nameothertrumpalone(person, suit);

@@ -7,9 +7,7 @@
 #include "cards/eutable.h"
 #include "devices/eumusic.h"
 #include "devices/euspeed.h"
-#include "expert/expert.h"
-#include "explain/euexplain.h"
-#include "history/history.h"
+#include "events/events.h"
 #include "screen/euplayer.h"
 #include "seat/seat.h"
 
@@ -50,10 +48,7 @@ void droplowest(signed char person) {
     PLAYERDATA& seat = player[person];
     sortcardsdecending(seat.card, seat.totalcards);
     seat.totalcards = static_cast<signed char>(seat.totalcards - 1);
-    signed char cardnum = seat.card[seat.totalcards];
-    historydiscard(person, cardnum);
-    expertnotediscard(person, cardnum);
-    explainhandchange(person);
+    announce({HAPPENING::discard, person, seat.card[seat.totalcards]});
 }
 
 // Whether a seat of the team plays alone.
@@ -94,11 +89,7 @@ void layaway(signed char person, LAYAWAY why) {
         takeoutofhand(person, cardnum);
         sortcardsdecending(player[person].card, player[person].totalcards);
     }
-    historydiscard(person, cardnum);
-    expertnotediscard(person, cardnum);
-    if (person != human) {
-        explainhandchange(person);
-    }
+    announce({HAPPENING::discard, person, cardnum});
 }
 
 // Puts the seat's card on the trick and in the hand's history.
@@ -108,7 +99,7 @@ void playcard(signed char person, signed char cardnum) {
     if (person == human) {
         takefromhumanhand(cardnum);
     }
-    historyplay(person, cardnum);
+    announce({HAPPENING::played, person, cardnum});
     CARDPILE& pile = gamedata.cardpile;
     pile.card[pile.index] = cardnum;
     pile.player[pile.index] = person;

@@ -7,7 +7,7 @@
 #include "cards/eutable.h"
 #include "devices/eumusic.h"
 #include "devices/euspeed.h"
-#include "history/history.h"
+#include "events/events.h"
 #include "rules/eugmplay.h"
 #include "screen/eudialog.h"
 #include "screen/euplayer.h"
@@ -66,7 +66,7 @@ void getpartnersbest(signed char partner, signed char person) {
     if (partner == human) {
         takefromhumanhand(given);
     }
-    historygive(partner, given);
+    announce({HAPPENING::give, partner, given});
     addcard(person, given);
     if (person == human) {
         drawhandcard(human, player[human].totalcards - 1, given);

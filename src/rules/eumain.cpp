@@ -15,6 +15,7 @@
 #include "devices/eumouse_hot.h"
 #include "devices/euscreen.h"
 #include "devices/euspeed.h"
+#include "events/listeners.h"
 #include "explain/euexplain.h"
 #include "help/euhelp.h"
 #include "history/history.h"
@@ -135,6 +136,7 @@ int loadforreplay(const std::string& path, long long id, HISTORYGAME* game) {
 
 int euchremain(int argc, char** argv) {
     registerhotkeys();
+    listentogame();
     LINUXOPTIONS options{};
     int status = readlinuxoptions(argc, argv, &options);
     if (status != runthegame) {

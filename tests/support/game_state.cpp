@@ -7,6 +7,7 @@
 #include "devices/euabout.h"
 #include "devices/eukeybd.h"
 #include "devices/eumouse.h"
+#include "events/listeners.h"
 #include "expert/expert.h"
 #include "explain/euexplain.h"
 #include "help/euhelp.h"
@@ -57,6 +58,7 @@ void resetdevices() {
     functionactive = 0;
     helpactive = 0;
     registerhotkeys();
+    listentogame();
 }
 
 // Every chair back to the game's own players.
