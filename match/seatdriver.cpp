@@ -5,6 +5,7 @@
 #include "devices/euabout.h"
 #include "devices/eukeybd.h"
 #include "expert/expert.h"
+#include "overlay/overlay.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
 #include "screen/eudialog.h"
@@ -68,7 +69,7 @@ void SeatDriver::onwait() {
     if (keyboard_pending() != 0 || keybufferindex != 0) {
         return;
     }
-    if (functionactive == 1 && !aboutclosed) {
+    if (boxshown() && !aboutclosed) {
         aboutclosed = true;
         keyboard_type('\r');
         return;

@@ -10,10 +10,9 @@
 #include "devices/eumouse.h"
 #include "devices/euscreen.h"
 #include "help/euhelptext.h"
+#include "overlay/overlay.h"
 #include "screen/eutext.h"
 #include "screen/euwindow.h"
-
-signed char helpactive = 0;
 
 namespace {
 
@@ -84,21 +83,18 @@ int turnpage(int page, int key) {
 } // namespace
 
 void displayhelpscreen() {
-    if (helpactive == 1) {
+    OVERLAYSCOPE overlay(OVERLAY::help);
+    if (!overlay.opened()) {
         return;
     }
-    helpactive = 1;
     signed char readmouse = mouseok;
     mouseok = 0;
-    VIEWINFO viewsettings;
-    saveviewsettings(&viewsettings);
     int page = 0;
     while (page >= 0) {
         drawhelppage(page);
         clear_keyboard();
         page = turnpage(page, readhelpkey());
     }
-    restoreviewsettings(&viewsettings);
+    overlay.close();
     mouseok = readmouse;
-    helpactive = 0;
 }

@@ -6,7 +6,6 @@
 #include "cards/eucard.h"
 #include "cards/euchre.h"
 #include "logic/eulogic.h"
-#include "rules/eugame.h"
 
 namespace {
 

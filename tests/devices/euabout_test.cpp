@@ -8,6 +8,7 @@
 #include "devices/devices_fixture.h"
 #include "devices/euscreen.h"
 #include "devices/euspeed.h"
+#include "overlay/overlay.h"
 #include "screen/eutitle.h"
 
 namespace {
@@ -65,7 +66,7 @@ TEST_F(EuaboutTest, ShowsItsBoxOverTheGameAndPutsTheGameBack) {
     displayaboutscreen();
     EXPECT_TRUE(drawn);
     EXPECT_TRUE(snapshot() == table);
-    EXPECT_EQ(functionactive, 0);
+    EXPECT_FALSE(boxshown());
     EXPECT_EQ(mouseok, 1);
 }
 
@@ -117,7 +118,6 @@ TEST_F(EuaboutTest, ClosesOnItsOwnKeysAndClicksOnly) {
         } else {
             EXPECT_TRUE(snapshot() == table) << c.what;
         }
-        functionactive = 0;
         mouseok = 1;
     }
 }
@@ -145,7 +145,7 @@ TEST_F(EuaboutTest, F10WhileOpenChangesNothing) {
             displayaboutscreen();
         }
         EXPECT_TRUE(unchanged) << fromhotkey;
-        EXPECT_EQ(functionactive, 0);
+        EXPECT_FALSE(boxshown());
         EXPECT_TRUE(snapshot() == table);
     }
 }
@@ -164,7 +164,7 @@ TEST_F(EuaboutTest, AKeyThatDoesNotCloseDropsTheKeysTypedWithIt) {
             })});
     displayaboutscreen();
     EXPECT_TRUE(stillopen);
-    EXPECT_EQ(functionactive, 0);
+    EXPECT_FALSE(boxshown());
 }
 
 TEST_F(EuaboutTest, TheSpeedSignsWorkWhileOpenAndTheBarIsRedrawnAtClose) {

@@ -8,6 +8,7 @@
 
 #include "devices/devices_fixture.h"
 #include "help/euhelptext.h"
+#include "overlay/overlay.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ class HelpScreenTest : public DevicesTest {
         table = snapshot();
     }
 
-    static bool helpopen() { return helpactive == 1; }
+    static bool helpopen() { return overlayopen(OVERLAY::help); }
 
     static int shownpage() {
         for (int page = 0; page < helppagecount; page++) {
@@ -156,7 +157,7 @@ TEST_F(HelpScreenTest, PagesTurnOnTheirKeysAndAnyOtherInputClosesWithTheTablePut
         EXPECT_TRUE(firstpage) << c.what;
         EXPECT_EQ(seen, c.pages) << c.what;
         EXPECT_TRUE(snapshot() == table) << c.what;
-        EXPECT_EQ(helpactive, 0);
+        EXPECT_FALSE(overlayopen(OVERLAY::help));
         EXPECT_EQ(mouseok, 1);
     }
 }
@@ -170,7 +171,6 @@ TEST_F(HelpScreenTest, F1OpensItAtAnyMomentAndEscQuitsFromIt) {
     keyboard_type_extended(scan_f1);
     EXPECT_THROW(runticks(3), JUMPVALUE);
     EXPECT_TRUE(opened);
-    helpactive = 0;
     mouseok = 1;
 }
 

@@ -6,6 +6,7 @@
 #include "devices/euabout.h"
 #include "devices/eukeybd.h"
 #include "devices/eumouse.h"
+#include "overlay/overlay.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "support/headless_fixture.h"
@@ -59,7 +60,7 @@ GamePlayer::Asking GamePlayer::whatasks() const {
     if (dialog.dialogactive == 1) {
         return Asking::dialogbox;
     }
-    if (functionactive == 1) {
+    if (boxshown()) {
         return Asking::about;
     }
     return nameentryshown() ? Asking::name : Asking::nothing;

@@ -55,8 +55,6 @@ void resetdevices() {
     interruptset = 0;
     interruptactive = 0;
     mouseinstalled = 0;
-    functionactive = 0;
-    helpactive = 0;
     registerhotkeys();
     listentogame();
 }
