@@ -6,7 +6,13 @@
 
 #include "screen/eudialog.h"
 
-int evaluatehand(signed char* cardarray, int numcards);
+// A hand's worth for a bid from the values of its cards under trump (0 to
+// 12, five or six of them, in any order): 2 bid alone, 1 bid, 0 pass, for
+// the best five, by the fixed table.
+int evaluatehand(const int* values, int count);
+// The best five values as one base-13 number, highest first, as
+// gethandvalue forms it from five cards.
+std::int32_t bestfivevalue(const int* values, int count);
 void leadoff(signed char person);
 signed char getcarddesire(int num, signed char* cardarray, signed char person);
 void playofflead(signed char lead);

@@ -19,28 +19,14 @@ struct VALUES {
     int count;
 };
 
-void sortdescending(VALUES& values) {
-    std::sort(values.value, values.value + values.count, std::greater<int>());
-}
-
+// Highest first.
 VALUES valuesof(const signed char* hand, int count, signed char trumpsuit) {
     VALUES values{{}, count};
     for (int n = 0; n < count; ++n) {
         values.value[n] = valueundertrump(hand[n], trumpsuit);
     }
-    sortdescending(values);
+    std::sort(values.value, values.value + values.count, std::greater<int>());
     return values;
-}
-
-// The five highest values as one base-13 number, highest first, as
-// gethandvalue forms it.
-std::int32_t handvalueof(VALUES values) {
-    sortdescending(values);
-    std::int32_t handvalue = 0;
-    for (int n = 0; n < 5; ++n) {
-        handvalue = handvalue * 13 + values.value[n];
-    }
-    return handvalue;
 }
 
 // A team this close to winning takes no risk of a lone euchre.
@@ -67,7 +53,7 @@ int classicjudgeturnedup(const signed char* hand, int count, signed char upcard,
             }
         }
     }
-    return limitalone(judgehandvalue(handvalueof(values)), teampoints, target);
+    return limitalone(evaluatehand(values.value, values.count), teampoints, target);
 }
 
 // Judges every suit but the turned-down one and keeps the best judgement; on
@@ -83,8 +69,9 @@ int classicjudgeother(const signed char* hand, int count, signed char turnedsuit
         if (s == turnedsuit) {
             continue;
         }
-        std::int32_t handvalue = handvalueof(valuesof(hand, count, s));
-        int judged = judgehandvalue(handvalue);
+        VALUES values = valuesof(hand, count, s);
+        std::int32_t handvalue = bestfivevalue(values.value, values.count);
+        int judged = evaluatehand(values.value, values.count);
         if (judged > best) {
             best = judged;
             bestsuit = s;
