@@ -86,6 +86,18 @@ void setcardvalue(signed char trumpsuit) {
     card[blankcard].value = -1;
 }
 
+signed char valueundertrump(signed char cardnum, signed char trumpsuit) {
+    signed char suit = static_cast<signed char>(cardnum / 6);
+    signed char position = static_cast<signed char>(cardnum % 6);
+    if (suit == trumpsuit) {
+        return trumpvalues[position];
+    }
+    if (ranknames[position] == 'J' && suit == coloursuit(trumpsuit)) {
+        return 11;
+    }
+    return position;
+}
+
 // Once the left bower has been moved into the trump suit it is no longer
 // found here; the callers never ask again for that suit in the same hand.
 signed char getleftbower(signed char trumpsuit) {

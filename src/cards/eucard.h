@@ -6,6 +6,9 @@ void initializecards();
 signed char getcard();
 void dealcards(signed char dealer);
 void setcardvalue(signed char trumpsuit);
+// The value setcardvalue gives a card, from its number alone and whatever
+// the table holds: 0..5 plain, 6..12 trump, the left bower 11.
+signed char valueundertrump(signed char cardnum, signed char trumpsuit);
 signed char getleftbower(signed char trumpsuit);
 void sortcardsdecending(signed char* cardarray, int numcards);
 void sortcardsacending(signed char* cardarray, int numcards);
@@ -22,6 +25,9 @@ void removecards(signed char playernumber);
 // The face-down cards of a computer seat as its hand now stands.
 void redrawcomputerhand(signed char person);
 void sorthumancards(signed char* cardarray, signed char numcards);
+// Takes a card out of the human's hand, the rest keeping their order, and
+// draws the hand again.
+void takefromhumanhand(signed char cardnum);
 // Puts a card at the end of a seat's hand, without drawing it.
 void addcard(signed char person, signed char cardnum);
 // 1 while every hand is shown face up (a replay); 0 in the game.

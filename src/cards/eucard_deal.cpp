@@ -2,7 +2,6 @@
 #include "cards/euchre.h"
 #include "cards/eutable.h"
 #include "devices/euspeed.h"
-#include "expert/expert.h"
 #include "screen/euplayer.h"
 
 namespace {
@@ -50,7 +49,6 @@ void printkitty() {
 // turns up a card.
 void dealcards(signed char dealer) {
     initializecards();
-    expertnewdeal(dealer);
     signed char person = dealer;
     for (int packet = 0; packet < 8; packet++) {
         person = static_cast<signed char>((person + 1) % 4);

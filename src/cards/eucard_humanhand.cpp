@@ -58,3 +58,21 @@ void sorthumancards(signed char* cardarray, signed char numcards) {
     }
     redrawhumanhand(cardarray, numcards);
 }
+
+// The cards after it close the gap; the hand is drawn again at once, with
+// its name tag.
+void takefromhumanhand(signed char cardnum) {
+    PLAYERDATA& hand = player[human];
+    int kept = 0;
+    for (int n = 0; n < hand.totalcards; ++n) {
+        if (hand.card[n] != cardnum) {
+            hand.card[kept++] = hand.card[n];
+        }
+    }
+    hand.totalcards = static_cast<signed char>(kept);
+    removecards(human);
+    for (int n = 0; n < hand.totalcards; ++n) {
+        drawhandcard(human, n, hand.card[n]);
+    }
+    displayplayernames(human);
+}

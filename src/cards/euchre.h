@@ -11,6 +11,7 @@ struct CARDDATA {
     signed char suit;        // 0 hearts, 1 diamonds, 2 clubs, 3 spades
     signed char name;        // '9', '1' (the ten), 'J', 'Q', 'K', 'A'
     signed char hasbeendelt; // 1 once drawn in this deal
+    bool operator==(const CARDDATA&) const = default;
 };
 
 struct PLAYERDATA {
@@ -19,18 +20,21 @@ struct PLAYERDATA {
     signed char totalcards;
     signed char isingame;
     signed char isalone;
+    bool operator==(const PLAYERDATA&) const = default;
 };
 
 struct CARDHISTORY {
     signed char card[20];
     signed char player[20];
     signed char index;
+    bool operator==(const CARDHISTORY&) const = default;
 };
 
 struct CARDPILE {
     signed char card[4];
     signed char player[4];
     signed char index;
+    bool operator==(const CARDPILE&) const = default;
 };
 
 struct GAMEDATA {
@@ -40,11 +44,13 @@ struct GAMEDATA {
     signed char loaner;
     CARDHISTORY cardsplayed;
     CARDPILE cardpile;
+    bool operator==(const GAMEDATA&) const = default;
 };
 
 struct SCOREINFO {
     signed char tricks;
     signed char points;
+    bool operator==(const SCOREINFO&) const = default;
 };
 
 struct CONFIGDATA {
@@ -59,12 +65,14 @@ struct CONFIGDATA {
     signed char lastplayername[11];
 };
 
-extern CARDDATA card[25];
-extern PLAYERDATA player[4];
-extern GAMEDATA gamedata;
-extern SCOREINFO score[2];
+// The game's state under the records' own names: members of the table
+// (table/table.h), which holds the whole game as one value.
+extern CARDDATA (&card)[25];
+extern PLAYERDATA (&player)[4];
+extern GAMEDATA& gamedata;
+extern SCOREINFO (&score)[2];
+extern signed char& cardturnedup;
 extern CONFIGDATA config;
-extern signed char cardturnedup;
 
 // Option and state flags (defined with the entry module).
 extern signed char maxpoints;

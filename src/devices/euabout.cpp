@@ -11,12 +11,11 @@
 #include "devices/eumouse.h"
 #include "devices/euscreen.h"
 #include "devices/euspeed.h"
+#include "overlay/overlay.h"
 #include "platform/console.h"
 #include "screen/eutext.h"
 #include "screen/eutitle.h"
 #include "screen/euwindow.h"
-
-signed char functionactive = 0;
 
 namespace {
 
@@ -99,13 +98,11 @@ int closekey(int key) {
 } // namespace
 
 void displayaboutscreen() {
-    if (functionactive == 1) {
+    OVERLAYSCOPE overlay(OVERLAY::about);
+    if (!overlay.opened()) {
         return;
     }
-    functionactive = 1;
     mouseok = 0;
-    VIEWINFO viewsettings;
-    saveviewsettings(&viewsettings);
     drawaboutbox();
     int key = 0;
     while (key != enterkey) {
@@ -113,8 +110,7 @@ void displayaboutscreen() {
         clear_keyboard();
         key = closekey(pollaboutscreen());
     }
-    restoreviewsettings(&viewsettings);
-    functionactive = 0;
+    overlay.close();
     mouseok = 1;
     displayspeedbar();
 }

@@ -8,6 +8,7 @@
 #include "cards/eutable.h"
 #include "devices/eukeybd.h"
 #include "devices/eumouse.h"
+#include "overlay/overlay.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/machine.h"
@@ -138,26 +139,10 @@ void displayhotkeys() {
                config.buttoncolor);
 }
 
-void saveviewsettings(VIEWINFO* viewsettings) {
-    viewsettings->forecolor = getforecolor();
-    viewsettings->backcolor = getbackcolor();
-    viewsettings->bordercolor = getborcolor();
-    viewsettings->currentx = wherex_();
-    viewsettings->currenty = wherey_();
-    gettext_(1, 1, screen_columns, screen_rows, viewsettings->screenbuf);
-}
-
-void restoreviewsettings(VIEWINFO* viewsettings) {
-    puttext_(1, 1, screen_columns, screen_rows, viewsettings->screenbuf);
-    color_(viewsettings->forecolor, viewsettings->backcolor, viewsettings->bordercolor);
-    gotoxy_(viewsettings->currentx, viewsettings->currenty);
-}
-
 void boss() {
     const HotKeysHeldOff heldoff;
     mouseoff();
-    VIEWINFO viewsettings;
-    saveviewsettings(&viewsettings);
+    OVERLAYSCOPE overlay(OVERLAY::boss);
     signed char c = config.forecolor;
     config.forecolor = 7;
     color_(lightgray, black, black);
@@ -169,6 +154,6 @@ void boss() {
     waitforbossleavekey();
     config.forecolor = c;
     _setcursortype(_NOCURSOR);
-    restoreviewsettings(&viewsettings);
+    overlay.close();
     mouseon();
 }

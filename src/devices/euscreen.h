@@ -1,15 +1,5 @@
-// Screen set-up, the top line, EUCHRE.CFG, saved screen views and the boss
-// screen.
+// Screen set-up, the top line, EUCHRE.CFG and the boss screen.
 #pragma once
-
-struct VIEWINFO {
-    int forecolor;
-    int backcolor;
-    int bordercolor;
-    int currentx;
-    int currenty;
-    char screenbuf[4500];
-};
 
 // Reads the speed and the last name from EUCHRE.CFG, the defaults when it is
 // missing or short, and sets the colours.
@@ -20,8 +10,5 @@ void writeconfiguration();
 void initializescreen();
 // The top line with its Quit and About buttons.
 void displayhotkeys();
-// Keeps the colours, the cursor and every cell, for restoreviewsettings.
-void saveviewsettings(VIEWINFO* viewsettings);
-void restoreviewsettings(VIEWINFO* viewsettings);
 // A bare DOS prompt until Alt+Space, Ctrl+Space or both buttons bring the table back.
 void boss();

@@ -1,6 +1,7 @@
-// The classic computer seats' bidding, worked from card numbers alone, so
-// that the expert can play out the bids of the seats after it in a sampled
-// deal without touching the table.
+// The classic computer seats' play in the expert's terms, worked from card
+// numbers alone, so that the expert can play out the seats after it in a
+// sampled deal without touching the table. The bids are the game's own
+// classic bidder (logic/eulogic.h).
 #pragma once
 
 #include <vector>

@@ -11,13 +11,12 @@
 #include "devices/eumouse.h"
 #include "devices/euscreen.h"
 #include "help/euhelptext.h"
+#include "overlay/overlay.h"
 #include "platform/console.h"
 #include "platform/machine.h"
 #include "platform/speaker.h"
 #include "screen/eutext.h"
 #include "screen/euwindow.h"
-
-signed char helpactive = 0;
 
 namespace {
 
@@ -124,15 +123,13 @@ struct ESCAPETAKEN {
 } // namespace
 
 void displayhelpscreen() {
-    if (helpactive == 1) {
+    OVERLAYSCOPE overlay(OVERLAY::help);
+    if (!overlay.opened()) {
         return;
     }
-    helpactive = 1;
     ESCAPETAKEN escapetaken;
     signed char readmouse = mouseok;
     mouseok = 0;
-    VIEWINFO viewsettings;
-    saveviewsettings(&viewsettings);
     int page = 0;
     while (page >= 0) {
         drawhelppage(page);
@@ -140,7 +137,6 @@ void displayhelpscreen() {
         page = turnpage(page, readhelpkey());
     }
     clear_keyboard();
-    restoreviewsettings(&viewsettings);
+    overlay.close();
     mouseok = readmouse;
-    helpactive = 0;
 }

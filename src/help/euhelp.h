@@ -2,7 +2,5 @@
 // over the game, which it puts back exactly as it was.
 #pragma once
 
-// 1 while the help is open; a second request returns at once.
-extern signed char helpactive;
-
+// A request while the help is open returns at once.
 void displayhelpscreen();

@@ -15,6 +15,7 @@
 #include "history/history.h"
 #include "history/historyfiles.h"
 #include "history/historystate.h"
+#include "overlay/overlay.h"
 #include "screen/eumlib.h"
 #include "screen/eutext.h"
 #include "screen/euwindow.h"
@@ -138,21 +139,18 @@ void waitforkeyorclick() {
 
 // Shows the box that draw makes until a key or click, then puts the screen back.
 // The about screen's guard keeps one box at a time.
-template <typename DRAW> void showbox(DRAW draw) {
-    if (functionactive == 1) {
+template <typename DRAW> void showbox(OVERLAY kind, DRAW draw) {
+    OVERLAYSCOPE overlay(kind);
+    if (!overlay.opened()) {
         return;
     }
-    functionactive = 1;
     mouseok = 0;
-    VIEWINFO viewsettings;
-    saveviewsettings(&viewsettings);
     signed char forecolor = config.forecolor;
     config.forecolor = 0;
     draw();
     config.forecolor = forecolor;
     waitforkeyorclick();
-    restoreviewsettings(&viewsettings);
-    functionactive = 0;
+    overlay.close();
     mouseok = 1;
 }
 
@@ -174,13 +172,15 @@ std::vector<std::string> statistics() {
 void displaylasttrick() {
     LASTTRICK last = findlasttrick();
     if (last.count == 0) {
-        showbox([] { drawlines({"The Last Trick", "No trick has been played yet."}); });
+        showbox(OVERLAY::lasttrick, [] {
+            drawlines({"The Last Trick", "No trick has been played yet."});
+        });
     } else {
-        showbox([&] { drawlasttrick(last); });
+        showbox(OVERLAY::lasttrick, [&] { drawlasttrick(last); });
     }
 }
 
 void displaystatistics() {
     std::vector<std::string> lines = statistics();
-    showbox([&] { drawlines(lines); });
+    showbox(OVERLAY::statistics, [&] { drawlines(lines); });
 }

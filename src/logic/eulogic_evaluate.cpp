@@ -1,6 +1,7 @@
-#include "cards/eucard.h"
+#include <algorithm>
+#include <functional>
+
 #include "logic/eulogic.h"
-#include "rules/eugmplay.h"
 
 namespace {
 
@@ -77,8 +78,18 @@ int judgehandvalue(std::int32_t handvalue) {
     return 0;
 }
 
-// Of six cards the lowest is left out: the hand value reads the first five.
-int evaluatehand(signed char* cardarray, int numcards) {
-    sortcardsdecending(cardarray, numcards);
-    return judgehandvalue(gethandvalue(cardarray));
+// Of six values the lowest is left out.
+std::int32_t bestfivevalue(const int* values, int count) {
+    int sorted[7];
+    std::copy(values, values + count, sorted);
+    std::sort(sorted, sorted + count, std::greater<int>());
+    std::int32_t handvalue = 0;
+    for (int n = 0; n < 5; ++n) {
+        handvalue = handvalue * 13 + sorted[n];
+    }
+    return handvalue;
+}
+
+int evaluatehand(const int* values, int count) {
+    return judgehandvalue(bestfivevalue(values, count));
 }

@@ -1,9 +1,9 @@
 #include "cards/eucard.h"
 #include "cards/euchre.h"
 #include "cards/eutable.h"
-#include "expert/expert.h"
 #include "logic/eulogic.h"
 #include "rules/eugmplay.h"
+#include "seat/seat.h"
 
 namespace {
 
@@ -121,30 +121,16 @@ signed char classicfollow(signed char person) {
     return winningtrump(choice, highcard);
 }
 
-namespace {
-
-// The card a computer seat follows with, the way the seat plays.
-signed char choosecard(signed char person) {
-    return playsexpert(person) ? expertcardfor(person) : classicfollow(person);
-}
-
-} // namespace
-
 // The other seats in the hand play to the trick, in turn after the lead.
 void playofflead(signed char lead) {
     for (int step = 1; step < 4; step++) {
         signed char person = static_cast<signed char>((lead + step) % 4);
-        if (player[person].isingame == 0) {
-            continue;
-        }
-        if (person == human) {
-            playcard(human, choosehumancard(", It's Your Turn To Play  ", 1));
-        } else {
+        if (player[person].isingame != 0) {
             decidewhichcardtoplay(person);
         }
     }
 }
 
 void decidewhichcardtoplay(signed char person) {
-    playcard(person, choosecard(person));
+    playcard(person, seatin(person).play(person));
 }

@@ -1,10 +1,10 @@
 #include "cards/eucard.h"
 #include "cards/euchre.h"
 #include "cards/eutable.h"
-#include "expert/expert.h"
 #include "logic/eulogic.h"
 #include "rules/eugmplay.h"
 #include "screen/eumess.h"
+#include "seat/seat.h"
 
 namespace {
 
@@ -68,21 +68,10 @@ signed char classiclead(signed char person) {
     return cardarray[chosen];
 }
 
-namespace {
-
-// The card a computer seat leads, the way the seat plays.
-signed char computerlead(signed char person) {
-    return playsexpert(person) ? expertcardfor(person) : classiclead(person);
-}
-
-} // namespace
-
 // The lead seat is named and plays the first card of the trick.
 void leadoff(signed char person) {
     identifylead(person);
-    signed char cardnum =
-        person == human ? choosehumancard(", It's Your Lead  ", 0) : computerlead(person);
-    playcard(person, cardnum);
+    playcard(person, seatin(person).play(person));
 }
 
 // The risk of leading a card: how many unseen cards could still beat it.

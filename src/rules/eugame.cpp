@@ -6,12 +6,13 @@
 #include "cards/euchre.h"
 #include "cards/eutable.h"
 #include "devices/euspeed.h"
-#include "explain/euexplain.h"
-#include "history/history.h"
+#include "events/events.h"
 #include "logic/eulogic.h"
 #include "rules/eugmplay.h"
 #include "screen/eumess.h"
 #include "screen/euplayer.h"
+#include "seat/seating.h"
+#include "table/table.h"
 
 namespace {
 
@@ -30,11 +31,12 @@ void dealandbid(signed char* dealer) {
     do {
         cleartable();
         resetplayerdata();
+        forgetbids();
         displaytrumpsuit(-1, "");
         *dealer = nextseat(*dealer);
         identifydealer(*dealer);
         dealcards(*dealer);
-        historydeal(*dealer);
+        announce({HAPPENING::dealt, *dealer});
         decideonturnedupcard(*dealer);
         if (gamedata.trumpsuit == -1) {
             removecards(4);
@@ -43,7 +45,7 @@ void dealandbid(signed char* dealer) {
             decideonothertrumps(*dealer);
         }
         if (gamedata.trumpsuit == -1) {
-            explainthrowin();
+            announce({HAPPENING::thrownin});
         }
     } while (gamedata.trumpsuit == -1);
 }
@@ -77,10 +79,9 @@ void playtricks(signed char dealer) {
         leadoff(lead);
         playofflead(lead);
         lead = whotooktrick();
-        historytrick(lead);
-        explaintrickwinner(lead);
+        announce({HAPPENING::tricktaken, lead});
         wait(500);
-        explaintrickdone();
+        announce({HAPPENING::trickcleared});
         removecards(4);
         if (skipok == 1 && handsettled(otherteam)) {
             return;
@@ -114,20 +115,20 @@ void initializegamedata() {
 
 // Plays hands until a team reaches the game's points.
 void letthegamebegin() {
-    signed char dealer = 0;
+    newgame();
+    takeseats();
     displayscore();
-    historygamebegins();
+    announce({HAPPENING::gamebegins});
     do {
         initializegamedata();
-        historyhandbegins();
-        dealandbid(&dealer);
+        announce({HAPPENING::handbegins});
+        dealandbid(&table.dealer);
         if (laydownhand() == 0) {
-            playtricks(dealer);
+            playtricks(table.dealer);
         }
         const SCOREINFO before[2] = {score[0], score[1]};
         whogetspoints();
-        historyhandends();
-        explainhand(before);
+        announce({.what = HAPPENING::handscored, .before = before});
         score[0].tricks = 0;
         score[1].tricks = 0;
         displayscore();

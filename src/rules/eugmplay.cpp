@@ -2,19 +2,14 @@
 // card winning a trick, the points of a hand, and the hand value.
 #include "rules/eugmplay.h"
 
-#include <cstdio>
-
 #include "cards/eucard.h"
 #include "cards/euchre.h"
 #include "cards/eutable.h"
 #include "devices/eumusic.h"
 #include "devices/euspeed.h"
-#include "expert/exhint.h"
-#include "expert/expert.h"
-#include "explain/euexplain.h"
-#include "history/history.h"
-#include "screen/eudialog.h"
+#include "events/events.h"
 #include "screen/euplayer.h"
+#include "seat/seat.h"
 
 namespace {
 
@@ -30,15 +25,6 @@ void takeoutofhand(signed char person, signed char cardnum) {
         }
     }
     seat.totalcards = static_cast<signed char>(seat.totalcards - 1);
-}
-
-// The human's discard once the turned-up card is in the hand.
-signed char askhumandiscard() {
-    static char textbuffer[60];
-    std::snprintf(textbuffer, sizeof textbuffer, " %s%s", text(player[human].name),
-                  gamedata.whomadetrump == human ? ", You Have Picked Up The Card "
-                                                 : ", The Card Has Been Ordered Up ");
-    return gethumandiscard(textbuffer, " Now You Must Discard One Card ", 0, hintdiscard);
 }
 
 // Whether the card can take a trick of the led suit: a trump or that suit.
@@ -57,6 +43,14 @@ void creditmakers(int team, int allfivepoints) {
     }
 }
 
+// The lowest-valued card sorts last and falls out of the count.
+void droplowest(signed char person) {
+    PLAYERDATA& seat = player[person];
+    sortcardsdecending(seat.card, seat.totalcards);
+    seat.totalcards = static_cast<signed char>(seat.totalcards - 1);
+    announce({HAPPENING::discard, person, seat.card[seat.totalcards]});
+}
+
 // Whether a seat of the team plays alone.
 bool teamalone(int team) {
     return player[team].isalone == 1 || player[team + 2].isalone == 1;
@@ -64,49 +58,48 @@ bool teamalone(int team) {
 
 } // namespace
 
-// The dealer takes up the turned-up card and discards one, unless the
-// human dealer sits out for a lone partner.
+// The dealer takes up the turned-up card and lays one away. A dealer sitting
+// out for a lone partner is not asked: a face-down hand drops its lowest
+// card, the human's hand keeps all six.
 void pickcardup(signed char dealer) {
     addcard(dealer, cardturnedup);
     removecards(4);
     if (dealer == human) {
         drawhandcard(human, player[human].totalcards - 1, cardturnedup);
-        // The human is about to sit out and hand a card to the lone partner.
-        if (player[1].isalone == 1) {
+    }
+    if (player[dealer].isingame == 0) {
+        if (dealer == human) {
             return;
         }
-        signed char discarded = askhumandiscard();
-        historydiscard(dealer, discarded);
-        expertnotediscard(human, discarded);
+        droplowest(dealer);
     } else {
-        layaway(dealer);
-        explainhandchange(dealer);
+        layaway(dealer, LAYAWAY::pickedup);
     }
     printkitty();
     wait(500);
 }
 
-// The lowest-valued card sorts last and falls out of the count; an expert
-// seat in play takes out the card it chose first.
-void layaway(signed char person) {
-    PLAYERDATA& seat = player[person];
-    signed char cardnum = -1;
-    if (playsexpert(person) && seat.isingame == 1) {
-        cardnum = expertdiscardfor(person);
-        takeoutofhand(person, cardnum);
-        sortcardsdecending(seat.card, seat.totalcards);
+// The seat chooses the card; a face-down hand is sorted again, the human's
+// closes the gap on screen.
+void layaway(signed char person, LAYAWAY why) {
+    signed char cardnum = seatin(person).discard(person, why);
+    if (person == human) {
+        takefromhumanhand(cardnum);
     } else {
-        sortcardsdecending(seat.card, seat.totalcards);
-        seat.totalcards = static_cast<signed char>(seat.totalcards - 1);
-        cardnum = seat.card[seat.totalcards];
+        takeoutofhand(person, cardnum);
+        sortcardsdecending(player[person].card, player[person].totalcards);
     }
-    historydiscard(person, cardnum);
-    expertnotediscard(person, cardnum);
+    announce({HAPPENING::discard, person, cardnum});
 }
 
 // Puts the seat's card on the trick and in the hand's history.
 void playcard(signed char person, signed char cardnum) {
-    historyplay(person, cardnum);
+    // The human's hand closes the gap before the card lands on the trick, as
+    // the card chosen on screen leaves it.
+    if (person == human) {
+        takefromhumanhand(cardnum);
+    }
+    announce({HAPPENING::played, person, cardnum});
     CARDPILE& pile = gamedata.cardpile;
     pile.card[pile.index] = cardnum;
     pile.player[pile.index] = person;
@@ -119,7 +112,6 @@ void playcard(signed char person, signed char cardnum) {
     history.player[history.index] = person;
     history.index = static_cast<signed char>(history.index + 1);
 
-    // The human's card has already left the hand through the card dialog.
     if (person != human) {
         takeoutofhand(person, cardnum);
         redrawcomputerhand(person);

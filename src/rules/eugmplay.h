@@ -4,9 +4,11 @@
 
 #include <cstdint>
 
+#include "seat/seat.h"
+
 void pickcardup(signed char dealer);
-// A computer seat with six cards lays one out of play.
-void layaway(signed char person);
+// The seat in the chair lays one of its six cards out of play.
+void layaway(signed char person, LAYAWAY why);
 void playcard(signed char person, signed char cardnum);
 void gethighcard(signed char* highcard, signed char* person);
 signed char whotooktrick();

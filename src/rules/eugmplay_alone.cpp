@@ -7,53 +7,17 @@
 #include "cards/eutable.h"
 #include "devices/eumusic.h"
 #include "devices/euspeed.h"
-#include "expert/exhint.h"
-#include "expert/expert.h"
-#include "explain/euexplain.h"
-#include "history/history.h"
+#include "events/events.h"
 #include "rules/eugmplay.h"
 #include "screen/eudialog.h"
 #include "screen/euplayer.h"
+#include "seat/seat.h"
+#include "table/asking.h"
 
 namespace {
 
 // Right bower, left bower, ace, king and queen of trump: 12 11 10 9 8.
 constexpr std::int32_t unbeatablehand = 368714;
-
-// The passed card stays in the partner's list too; the partner is out of
-// the hand from now on.
-signed char bestcardof(signed char partner) {
-    sortcardsdecending(player[partner].card, player[partner].totalcards);
-    return player[partner].card[0];
-}
-
-// The best card of a lone player's partner, as the partner chooses it.
-signed char partnerscard(signed char partner) {
-    signed char given = playsexpert(partner) ? expertpartnerbest(partner) : bestcardof(partner);
-    historygive(partner, given);
-    return given;
-}
-
-// The human, partner of a lone player, chooses the card to pass.
-void humanpassesbest(signed char person) {
-    signed char given = gethumandiscard(" Your Partner Needs Your Best Card ",
-                                        " Please Select One Card ", 0, hintpartnercard);
-    historygive(human, given);
-    addcard(person, given);
-    layaway(person);
-    explainhandchange(person);
-}
-
-// The lone human takes the partner's best card and discards one.
-void humantakesbest(signed char partner) {
-    addcard(human, partnerscard(partner));
-    int last = player[human].totalcards - 1;
-    drawhandcard(human, last, player[human].card[last]);
-    signed char discarded = gethumandiscard(" Your Partner Has Given You His/Her Best Card ",
-                                            " Now You Must Discard One Card ", 0, hintdiscard);
-    historydiscard(human, discarded);
-    expertnotediscard(human, discarded);
-}
 
 // Whether the seat holds the five best trumps; cardarray gets them sorted.
 bool holdsunbeatablehand(signed char seat, signed char* cardarray) {
@@ -85,25 +49,29 @@ void announcelaydown(signed char seat) {
                                 : " Has The Hand Which Can't Be Beat  ");
     setdialog(textbuffer, "Score All Five Tricks");
     setbutton("<C>ontinue", 'c');
+    ASKINGSCOPE asking(ASKING::laydown, seat);
     opendialogbox(questiondialog);
 }
 
 } // namespace
 
-// With the passing rule on, a lone player's partner passes the best card.
+// With the passing rule on, a lone player's partner passes the best card
+// and the lone player lays one away. Only the human's hand loses the card
+// passed: the partner's is off the table from now on.
 void getpartnersbest(signed char partner, signed char person) {
     if (passbest == 0) {
         return;
     }
+    signed char given = seatin(partner).partnercard(partner);
     if (partner == human) {
-        humanpassesbest(person);
-    } else if (person == human) {
-        humantakesbest(partner);
-    } else {
-        addcard(person, partnerscard(partner));
-        layaway(person);
-        explainhandchange(person);
+        takefromhumanhand(given);
     }
+    announce({HAPPENING::give, partner, given});
+    addcard(person, given);
+    if (person == human) {
+        drawhandcard(human, player[human].totalcards - 1, given);
+    }
+    layaway(person, LAYAWAY::partnergave);
     printkitty();
     wait(500);
 }

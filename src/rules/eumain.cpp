@@ -15,6 +15,7 @@
 #include "devices/eumouse_hot.h"
 #include "devices/euscreen.h"
 #include "devices/euspeed.h"
+#include "events/listeners.h"
 #include "explain/euexplain.h"
 #include "help/euhelp.h"
 #include "history/history.h"
@@ -32,6 +33,7 @@
 #include "screen/eudialog.h"
 #include "screen/eumlib.h"
 #include "screen/euplayer.h"
+#include "table/asking.h"
 
 signed char maxpoints = 10;
 signed char sound_ok = 1;
@@ -137,6 +139,7 @@ int loadforreplay(const std::string& path, long long id, HISTORYGAME* game) {
 
 int euchremain(int argc, char** argv) {
     registerhotkeys();
+    listentogame();
     LINUXOPTIONS options{};
     STARTWORDS words;
     int status = readlinuxoptions(argc, argv, &options, &words);
@@ -228,6 +231,7 @@ signed char playagain() {
     setdialog(explained != nullptr ? explained : textbuffer, " Would You Like To Play Again? ");
     setbutton(" <Y>ES ", 'Y');
     setbutton(" <N>O ", 'N');
+    ASKINGSCOPE asking(ASKING::playagain, human);
     opendialogbox(questiondialog);
     return dialog.currentbutton == 0 ? 1 : 0;
 }

@@ -63,7 +63,7 @@ void displayselectarrow(int number, signed char arrowstatus);
 // Draws previousbutton plain and currentbutton highlighted (or moves the
 // card arrow): the dialog's own redraw, which a mouse click repeats.
 void displaycurrentchoice();
-// The card the human picks, taken out of the hand; with renegecheck 1 a card
+// The card the human picks, left in the hand; with renegecheck 1 a card
 // off the led suit is refused while the hand holds that suit.
 signed char gethumandiscard(const char* text_line_one, const char* text_line_two,
                             signed char renegecheck, HINTFUNCTION hint = nullptr);

@@ -1,6 +1,4 @@
 // The human's choice of a card from the hand, with the follow-suit check.
-#include <cstring>
-
 #include "cards/eucard.h"
 #include "cards/euchre.h"
 #include "cards/eutable.h"
@@ -48,29 +46,6 @@ void refuserenege() {
     opendialogbox(questiondialog);
 }
 
-// Takes the card in a slot out of the human's hand, closing the gap.
-void takefromhand(int slot) {
-    PLAYERDATA& hand = player[human];
-    signed char tempcard[6];
-    int kept = 0;
-    for (int n = 0; n < hand.totalcards; ++n) {
-        if (n != slot) {
-            tempcard[kept++] = hand.card[n];
-        }
-    }
-    hand.totalcards = static_cast<signed char>(hand.totalcards - 1);
-    std::memcpy(hand.card, tempcard, kept);
-}
-
-// Draws the human's hand again, with its name tag.
-void redrawhand() {
-    removecards(human);
-    for (int n = 0; n < player[human].totalcards; ++n) {
-        drawhandcard(human, n, player[human].card[n]);
-    }
-    displayplayernames(human);
-}
-
 } // namespace
 
 signed char gethumandiscard(const char* text_line_one, const char* text_line_two,
@@ -83,8 +58,6 @@ signed char gethumandiscard(const char* text_line_one, const char* text_line_two
             refuserenege();
             continue;
         }
-        takefromhand(dialog.currentbutton);
-        redrawhand();
         return discard;
     }
 }

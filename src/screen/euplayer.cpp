@@ -46,6 +46,16 @@ void drawtitlebox() {
     }
 }
 
+bool entryopen = false;
+
+// The entry is open while the object lives, however the entry ends.
+struct ENTRYOPEN {
+    ENTRYOPEN() { entryopen = true; }
+    ~ENTRYOPEN() { entryopen = false; }
+    ENTRYOPEN(const ENTRYOPEN&) = delete;
+    ENTRYOPEN& operator=(const ENTRYOPEN&) = delete;
+};
+
 void drawentrybox() {
     makebox(27, 15, 52, 18, black, lightgray, doublebox);
     print(28, 16, "%s", " Enter Your First Name ");
@@ -77,6 +87,14 @@ int editname(char* input, int nextchar) {
     }
 }
 
+// The entry box and the typing in it, the entry open meanwhile.
+int entername(char* input, int nextchar) {
+    ENTRYOPEN open;
+    drawentrybox();
+    clear_keyboard();
+    return editname(input, nextchar);
+}
+
 bool namesequal(const char* a, const signed char* b) {
     return std::strcmp(a, text(b)) == 0;
 }
@@ -93,6 +111,10 @@ void drawpoints(int x, int y, signed char points) {
 }
 
 } // namespace
+
+bool nameentryopen() {
+    return entryopen;
+}
 
 void resetplayerdata() {
     for (PLAYERDATA& seat : player) {
@@ -129,16 +151,13 @@ void getplayernames() {
 void gethumanplayername(signed char* playername) {
     signed char forecolor = config.forecolor;
     drawtitlebox();
-    drawentrybox();
-    clear_keyboard();
-
     char input[namelength + 1];
     std::memset(input, '*', namelength);
     input[namelength] = '\0';
     int nextchar = offeredlength(config.lastplayername);
     std::memcpy(input, config.lastplayername, nextchar);
 
-    nextchar = editname(input, nextchar);
+    nextchar = entername(input, nextchar);
     input[nextchar] = '\0';
     std::memcpy(playername, input, nextchar + 1);
     std::memcpy(config.lastplayername, input, nextchar + 1);

@@ -11,6 +11,8 @@ void getplayernames();
 // The name entry under the title box, offering the last player's name and
 // keeping the new one for EUCHRE.CFG.
 void gethumanplayername(signed char* playername);
+// Whether the name entry is waiting for the name.
+bool nameentryopen();
 // Both teams' tricks and points, on the score boards at the top corners.
 void displayscore();
 // Prints a seat's name tag beside its hand.

@@ -48,6 +48,10 @@ TEST_F(DeckRankingTest, ValueScaleUnderEachTrump) {
         for (int n = 0; n < 24; n++) {
             EXPECT_EQ(card[n].value, expected[trump][n]) << "trump " << int(trump) << " card " << n;
             EXPECT_EQ(card[n].suit, n / 6) << "valuing moves no card into the trump suit";
+            // The bidder's values, from the card number, with the table turned to another trump.
+            setcardvalue(static_cast<signed char>((trump + 1) % 4));
+            EXPECT_EQ(valueundertrump(static_cast<signed char>(n), trump), expected[trump][n]);
+            setcardvalue(trump);
         }
         EXPECT_EQ(card[24].value, -1);
     }

@@ -18,6 +18,7 @@
 #include "devices/euabout.h"
 #include "devices/eukeybd.h"
 #include "devices/eumouse.h"
+#include "overlay/overlay.h"
 #include "platform/console.h"
 #include "platform/headless.h"
 #include "platform/keyboard.h"
@@ -81,7 +82,7 @@ class DevicesTest : public HeadlessTest {
         return [left] { return --*left <= 0; };
     }
 
-    static bool aboutopen() { return functionactive == 1; }
+    static bool aboutopen() { return overlayopen(OVERLAY::about); }
 
     static bool bossshown() { return console_text(1, 1, 5) == "C:\\> "; }
 

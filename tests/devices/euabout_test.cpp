@@ -8,6 +8,7 @@
 #include "devices/devices_fixture.h"
 #include "devices/euscreen.h"
 #include "devices/euspeed.h"
+#include "overlay/overlay.h"
 #include "screen/eutitle.h"
 
 namespace {
@@ -64,7 +65,7 @@ TEST_F(EuaboutTest, ShowsItsBoxOverTheGameAndPutsTheGameBack) {
     displayaboutscreen();
     EXPECT_TRUE(drawn);
     EXPECT_TRUE(snapshot() == table);
-    EXPECT_EQ(functionactive, 0);
+    EXPECT_FALSE(boxshown());
     EXPECT_EQ(mouseok, 1);
 }
 
@@ -116,7 +117,6 @@ TEST_F(EuaboutTest, ClosesOnItsOwnKeysAndClicksOnly) {
         } else {
             EXPECT_TRUE(snapshot() == table) << c.what;
         }
-        functionactive = 0;
         mouseok = 1;
     }
 }
@@ -144,7 +144,7 @@ TEST_F(EuaboutTest, F10WhileOpenChangesNothing) {
             displayaboutscreen();
         }
         EXPECT_TRUE(unchanged) << fromhotkey;
-        EXPECT_EQ(functionactive, 0);
+        EXPECT_FALSE(boxshown());
         EXPECT_TRUE(snapshot() == table);
     }
 }
@@ -163,7 +163,7 @@ TEST_F(EuaboutTest, AKeyThatDoesNotCloseDropsTheKeysTypedWithIt) {
             })});
     displayaboutscreen();
     EXPECT_TRUE(stillopen);
-    EXPECT_EQ(functionactive, 0);
+    EXPECT_FALSE(boxshown());
 }
 
 TEST_F(EuaboutTest, TheSpeedSignsWorkWhileOpenAndTheBarIsRedrawnAtClose) {

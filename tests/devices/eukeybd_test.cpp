@@ -3,6 +3,7 @@
 #include <string>
 
 #include "devices/devices_fixture.h"
+#include "overlay/overlay.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ TEST_F(EukeybdTest, AnAboutScreenOpenedByTheHookRunsNoHotKey) {
     EXPECT_TRUE(stillopen);
     EXPECT_FALSE(boss);
     EXPECT_EQ(config.speed, 7);
-    EXPECT_EQ(functionactive, 0);
+    EXPECT_FALSE(boxshown());
 }
 
 struct KeyCodeCase {
@@ -185,7 +186,7 @@ TEST_F(EukeybdTest, NestedTicksQueueKeysForTheScreenButRunNoHotKey) {
     runticks(1);
     EXPECT_TRUE(shownwhileleaving);
     EXPECT_EQ(config.speed, 7);
-    EXPECT_EQ(functionactive, 0);
+    EXPECT_FALSE(boxshown());
     EXPECT_EQ(interruptactive, 0);
     EXPECT_FALSE(bossshown());
 }

@@ -2,6 +2,7 @@
 #include "devices/eumouse.h"
 
 #include "devices/devices_fixture.h"
+#include "overlay/overlay.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ TEST_F(EumouseTest, TheClickTakesThePositionOfTheSecondReading) {
          })});
     runticks(30);
     EXPECT_TRUE(opened);
-    EXPECT_EQ(functionactive, 0);
+    EXPECT_FALSE(boxshown());
 }
 
 // Both buttons on "ESC - QUIT" open the boss screen and do not also quit.

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "devices/devices_fixture.h"
+#include "overlay/overlay.h"
 #include "platform/files.h"
 
 namespace {
@@ -282,7 +283,7 @@ TEST_F(EuscreenBossTest, HidesTheGameBehindAPromptAndIgnoresOtherKeys) {
     EXPECT_TRUE(blank);
     EXPECT_TRUE(stillshown);
     EXPECT_EQ(config.speed, 7);
-    EXPECT_EQ(functionactive, 0);
+    EXPECT_FALSE(boxshown());
     expectgamescreenback(before);
 }
 

@@ -9,6 +9,7 @@
 
 #include "devices/devices_fixture.h"
 #include "help/euhelptext.h"
+#include "overlay/overlay.h"
 #include "platform/signals.h"
 #include "platform/speaker.h"
 
@@ -113,7 +114,7 @@ class HelpScreenTest : public DevicesTest {
         table = snapshot();
     }
 
-    static bool helpopen() { return helpactive == 1; }
+    static bool helpopen() { return overlayopen(OVERLAY::help); }
 
     static int shownpage() {
         for (int page = 0; page < helppagecount; page++) {
@@ -176,7 +177,7 @@ TEST_F(HelpScreenTest, PagesTurnOnTheirKeysAndAnyOtherInputClosesWithTheTablePut
         EXPECT_TRUE(firstpage) << c.what;
         EXPECT_EQ(seen, c.pages) << c.what;
         EXPECT_TRUE(snapshot() == table) << c.what;
-        EXPECT_EQ(helpactive, 0);
+        EXPECT_FALSE(overlayopen(OVERLAY::help));
         EXPECT_EQ(mouseok, 1);
     }
 }
@@ -260,7 +261,7 @@ TEST_F(HelpScreenTest, F1OpensItAtAnyMomentAndEscOrF1ClosesItThenEscQuitsAgain) 
         keyboard_type_extended(scan_f1);
         runticks(8);
         EXPECT_TRUE(opened) << closer.name;
-        EXPECT_EQ(helpactive, 0) << closer.name;
+        EXPECT_FALSE(overlayopen(OVERLAY::help)) << closer.name;
         EXPECT_TRUE(snapshot() == table) << closer.name;
     }
     keyboard_type(27);
@@ -273,7 +274,6 @@ TEST_F(HelpScreenTest, ATerminationSignalStillEndsTheRunFromTheHelp) {
     keyboard_type_extended(scan_f1);
     EXPECT_THROW(runticks(8), JUMPVALUE);
     termination_signalled = 0;
-    helpactive = 0;
     mouseok = 1;
 }
 

@@ -15,8 +15,7 @@ namespace {
 class EvaluateTest : public DeckTest {
   protected:
     // Distinct cards with these values under hearts as the bidding rounds
-    // value them (the jack of diamonds still a diamond), given worst first so
-    // that the judgement has to sort them.
+    // value them (the jack of diamonds still a diamond), worst first.
     static std::vector<signed char> handofvalues(const std::vector<int>& values) {
         initializecards();
         setcardvalue(0);
@@ -33,15 +32,12 @@ class EvaluateTest : public DeckTest {
         std::reverse(hand.begin(), hand.end());
         return hand;
     }
-
-    static std::vector<int> valuesof(const std::vector<signed char>& hand) {
-        std::vector<int> values;
-        for (signed char n : hand) {
-            values.push_back(card[n].value);
-        }
-        return values;
-    }
 };
+
+// The values worst first, so that the judgement has to sort them.
+std::vector<int> worstfirst(const std::vector<int>& values) {
+    return std::vector<int>(values.rbegin(), values.rend());
+}
 
 TEST_F(EvaluateTest, EveryRangeOfTheTableAtItsEdgesAndJustOutside) {
     struct RANGECASE {
@@ -94,9 +90,8 @@ TEST_F(EvaluateTest, HandsJudgedByTheirValues) {
         {{12, 9, 8, 3, 0}, 0},   {{5, 5, 5, 4, 4}, 0},
     };
     for (const HANDCASE& c : cases) {
-        std::vector<signed char> hand = handofvalues(c.values);
-        EXPECT_EQ(evaluatehand(hand.data(), 5), c.result) << testing::PrintToString(c.values);
-        EXPECT_EQ(valuesof(hand), c.values) << "left sorted best first";
+        EXPECT_EQ(evaluatehand(worstfirst(c.values).data(), 5), c.result)
+            << testing::PrintToString(c.values);
     }
 }
 
@@ -112,9 +107,8 @@ TEST_F(EvaluateTest, SixCardsAreJudgedByTheirBestFive) {
         {{12, 5, 5, 5, 4, 4}, 1},
     };
     for (const SIXCASE& c : cases) {
-        std::vector<signed char> hand = handofvalues(c.values);
-        EXPECT_EQ(evaluatehand(hand.data(), 6), c.result) << testing::PrintToString(c.values);
-        EXPECT_EQ(valuesof(hand), c.values) << "all six left sorted best first";
+        EXPECT_EQ(evaluatehand(worstfirst(c.values).data(), 6), c.result)
+            << testing::PrintToString(c.values);
     }
 }
 
@@ -129,6 +123,8 @@ TEST_F(EvaluateTest, HandValueIsTheFirstFiveValuesInBaseThirteen) {
     std::vector<signed char> six = handofvalues({10, 6, 5, 5, 0, 12});
     std::reverse(six.begin(), six.end());
     EXPECT_EQ(gethandvalue(six.data()), 299702) << "only positions 0 to 4 count";
+    EXPECT_EQ(bestfivevalue(worstfirst({12, 11, 10, 9, 8, 0}).data(), 6), 368714)
+        << "the same number from values, the lowest of six left out";
 }
 
 } // namespace

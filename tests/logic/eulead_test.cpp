@@ -126,7 +126,7 @@ TEST_F(LeadTest, TheHumanLeadsAnyCardAndTheLastOneWithoutADialog) {
     leadoff(3);
     EXPECT_EQ(lastplayed(), "KC");
     EXPECT_EQ(firstlines.size(), 1u) << "no dialog for the last card";
-    EXPECT_EQ(player[3].totalcards, 1) << "the last card stays until the next deal";
+    EXPECT_EQ(player[3].totalcards, 0);
 }
 
 } // namespace

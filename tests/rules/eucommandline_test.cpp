@@ -13,6 +13,7 @@
 #include "cards/euchre.h"
 #include "devices/euabout.h"
 #include "history/historystore.h"
+#include "overlay/overlay.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "rules/eucommandline.h"
@@ -371,7 +372,7 @@ TEST_F(CommandLineTest, AFaultInTheFileStopsTheStartAndItsSwitchesPlay) {
     // Past the about screen, where the switches are applied, to the name entry.
     headless_on_wait([] {
         if (keyboard_pending() == 0) {
-            keyboard_type(functionactive == 1 ? 13 : 27);
+            keyboard_type(overlayopen(OVERLAY::about) ? 13 : 27);
         }
     });
     EXPECT_TRUE(run({"euchre", "--seed", "1"}).exited);

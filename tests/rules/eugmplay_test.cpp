@@ -150,13 +150,15 @@ TEST_F(RulesTest, ComputerCardGoesToTheTrickAndTheHistoryAndLeavesTheHand) {
     EXPECT_EQ(console_text(29, 11, 1), "Q");
 }
 
-TEST_F(RulesTest, HumanCardIsRecordedButTheHandIsLeftToTheCardDialog) {
+TEST_F(RulesTest, HumanCardIsRecordedAndLeavesTheHandOnScreen) {
     maketrump(2);
-    givehand(3, {"9D", "AC"});
+    givehand(3, {"9D", "AC", "KS"});
     playcard(3, cardnamed("AC"));
     EXPECT_EQ(gamedata.cardpile.index, 1);
     EXPECT_EQ(gamedata.cardsplayed.index, 1);
-    EXPECT_EQ(handof(3), (std::vector<std::string>{"9D", "AC"}));
+    EXPECT_EQ(handof(3), (std::vector<std::string>{"9D", "KS"}));
+    EXPECT_EQ(console_cell(28, 19).character, '9') << "the hand closed up from column 27";
+    EXPECT_EQ(console_cell(32, 19).character, 'K');
 }
 
 TEST_F(RulesTest, ComputerDealerTakesTheTurnedUpCardAndDropsItsLowest) {

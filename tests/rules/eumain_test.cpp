@@ -15,6 +15,7 @@
 #include "cards/euchre.h"
 #include "devices/euabout.h"
 #include "devices/eukeybd.h"
+#include "overlay/overlay.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
@@ -263,7 +264,7 @@ TEST_F(EntryTest, EscapeDuringTheAboutScreenEndsThroughTheShutdown) {
     MouseRegisters pointer{};
     bool shown = false;
     headless_on_wait([&] {
-        if (functionactive != 1 || keyboard_pending() != 0) {
+        if (!boxshown() || keyboard_pending() != 0) {
             return;
         }
         if (config.speed == 4) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/eucard.h"
 #include "platform/console.h"
 #include "platform/mouse.h"
 #include "platform/speaker.h"
@@ -336,10 +337,13 @@ TEST_F(EudialogTest, OffSuitCardIsTakenWhenTheLedSuitIsNotHeldOrNotChecked) {
     }
 }
 
-TEST_F(EudialogTest, DiscardClosesTheHandAndRedrawsItFromColumn27) {
+TEST_F(EudialogTest, DiscardIsLeftInTheHandForTheGameToCloseFromColumn27) {
     givehumanhand({0, 23, 4, 12, 7, 19});
     keys(dialogkeys({right, right, enter}));
-    EXPECT_EQ(gethumandiscard("Discard a card", "", 0), 4);
+    signed char chosen = gethumandiscard("Discard a card", "", 0);
+    EXPECT_EQ(chosen, 4);
+    EXPECT_EQ(player[3].totalcards, 6) << "the dialog leaves the hand to the game";
+    takefromhumanhand(chosen);
     ASSERT_EQ(player[3].totalcards, 5);
     const int kept[5] = {0, 23, 12, 7, 19};
     for (int n = 0; n < 5; ++n) {

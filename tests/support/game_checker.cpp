@@ -8,6 +8,7 @@
 #include "devices/euabout.h"
 #include "explain/euexplain.h"
 #include "help/euhelp.h"
+#include "overlay/overlay.h"
 #include "platform/console.h"
 #include "platform/machine.h"
 #include "rules/eugame.h"
@@ -135,12 +136,12 @@ bool balloonshown() {
 // With /explain the table also carries its balloons and summaries, over
 // the tags and the centre that the classic screen keeps clear.
 bool tablecovered() {
-    return functionactive == 1 || helpactive == 1 || explain == 1 || screentext(1, 1, 4) == "C:\\>";
+    return boxshown() || overlayopen(OVERLAY::help) || explain == 1 ||
+           screentext(1, 1, 4) == "C:\\>";
 }
 
 bool roundtwoaskshuman() {
-    return dialog.dialogactive == 1 && dialog.boxtype == 0 && dialog.numbuttons == 3 &&
-           std::strcmp(dialog.buttontext[1], "<M>ake Trump") == 0;
+    return openquestion() == QUESTION::maketrump;
 }
 
 } // namespace

@@ -1,26 +1,23 @@
 #include "support/game_player.h"
 
-#include <cstring>
 #include <stdexcept>
 
 #include "cards/euchre.h"
 #include "devices/euabout.h"
 #include "devices/eukeybd.h"
 #include "devices/eumouse.h"
+#include "overlay/overlay.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "support/headless_fixture.h"
 #include "support/question.h"
+#include "table/asking.h"
 
 namespace {
 
 // A dialog that keeps waiting this long after its answer was typed did not
 // take the answer.
 constexpr int patience = 2000;
-
-bool contains(const char* text, const char* part) {
-    return text != nullptr && std::strstr(text, part) != nullptr;
-}
 
 } // namespace
 
@@ -63,7 +60,7 @@ GamePlayer::Asking GamePlayer::whatasks() const {
     if (dialog.dialogactive == 1) {
         return Asking::dialogbox;
     }
-    if (functionactive == 1) {
+    if (boxshown()) {
         return Asking::about;
     }
     return nameentryshown() ? Asking::name : Asking::nothing;
@@ -189,7 +186,7 @@ void GamePlayer::answercardchoice() {
     ++counts.cardschosen;
     int count = dialog.numbuttons;
     int slot = below(count);
-    if (contains(dialog.text_line_one, "It's Your Turn To Play") && gamedata.cardpile.index > 0) {
+    if (asked().asking == ASKING::play && gamedata.cardpile.index > 0) {
         signed char ledsuit = card[gamedata.cardpile.card[0]].suit;
         std::vector<int> following;
         for (int n = 0; n < player[3].totalcards; ++n) {

@@ -7,22 +7,25 @@
 #include "devices/euabout.h"
 #include "devices/eukeybd.h"
 #include "devices/eumouse.h"
+#include "events/listeners.h"
+#include "expert/expert.h"
 #include "explain/euexplain.h"
 #include "help/euhelp.h"
 #include "rules/eumain.h"
 #include "screen/eudialog.h"
 #include "screen/eumess.h"
 #include "screen/eumlib.h"
+#include "seat/seat.h"
+#include "seat/seating.h"
+#include "table/table.h"
 
 namespace {
 
+// The game as the program starts it, the expert knowing nothing of a deal.
 void resetrecords() {
-    std::fill(std::begin(card), std::end(card), CARDDATA{});
-    std::fill(std::begin(player), std::end(player), PLAYERDATA{});
-    gamedata = GAMEDATA{};
-    std::fill(std::begin(score), std::end(score), SCOREINFO{});
+    table = TABLE{};
     config = CONFIGDATA{};
-    cardturnedup = 0;
+    expertnewdeal(-1);
 }
 
 void resetflags() {
@@ -35,6 +38,7 @@ void resetflags() {
     passbest = 1;
     stickdealer = 0;
     expertplay = 0;
+    std::fill(std::begin(seatstyle), std::end(seatstyle), classicstyle);
     mouseok = 1;
     inbios = 0;
     indos = nullptr;
@@ -51,9 +55,16 @@ void resetdevices() {
     interruptset = 0;
     interruptactive = 0;
     mouseinstalled = 0;
-    functionactive = 0;
-    helpactive = 0;
     registerhotkeys();
+    listentogame();
+}
+
+// Every chair back to the game's own players.
+void resetseats() {
+    for (signed char chair = 0; chair < 4; ++chair) {
+        sitdown(chair, nullptr);
+    }
+    takeseats();
 }
 
 void resetscreen() {
@@ -71,4 +82,5 @@ void reset_game_state() {
     resetflags();
     resetdevices();
     resetscreen();
+    resetseats();
 }

@@ -1,67 +1,48 @@
 #include "support/question.h"
 
-#include <cstring>
-
 #include "cards/eutable.h"
 #include "platform/keyboard.h"
 #include "screen/eudialog.h"
-#include "support/screen_text.h"
+#include "screen/euplayer.h"
+#include "table/asking.h"
 
 namespace {
 
-bool same(const char* a, const char* b) {
-    return a != nullptr && std::strcmp(a, b) == 0;
-}
-
-bool contains(const char* text, const char* part) {
-    return text != nullptr && std::strstr(text, part) != nullptr;
-}
-
-// The refusal reads " You must follow suit ", or with /explain names the suit.
-bool refusal(const char* line) {
-    return same(line, " You must follow suit ") || contains(line, " You must follow suit: ");
-}
-
-QUESTION questionbybuttons() {
-    const int count = dialog.numbuttons;
-    if (count == 3 && contains(dialog.buttontext[1], "t Up")) {
-        return QUESTION::orderup;
-    }
-    if (count == 3 && same(dialog.buttontext[1], "<M>ake Trump")) {
-        return QUESTION::maketrump;
-    }
-    if (count == 2 && same(dialog.buttontext[0], "<M>ake Trump")) {
-        return QUESTION::stuckdealer;
-    }
-    if (count == 4 && same(dialog.buttontext[3], "C<A>NCEL")) {
-        return QUESTION::choosesuit;
-    }
-    return QUESTION::unknown;
+// A question dialog while a card is asked for is the refusal of a card
+// that does not follow suit.
+QUESTION cardquestion() {
+    return dialog.boxtype == carddialog ? QUESTION::cardchoice : QUESTION::mustfollow;
 }
 
 } // namespace
 
 bool nameentryshown() {
-    return console_text(28, 16, 23) == " Enter Your First Name ";
+    return nameentryopen();
 }
 
 QUESTION openquestion() {
     if (dialog.dialogactive != 1) {
         return QUESTION::none;
     }
-    if (dialog.boxtype == carddialog) {
-        return QUESTION::cardchoice;
-    }
-    if (same(dialog.text_line_two, " Would You Like To Play Again? ")) {
+    const ASKED now = asked();
+    switch (now.asking) {
+    case ASKING::playagain:
         return QUESTION::playagain;
-    }
-    if (refusal(dialog.text_line_one)) {
-        return QUESTION::mustfollow;
-    }
-    if (same(dialog.text_line_two, "Score All Five Tricks")) {
+    case ASKING::laydown:
         return QUESTION::laydown;
+    case ASKING::firstround:
+        return QUESTION::orderup;
+    case ASKING::secondround:
+        return now.stuck ? QUESTION::stuckdealer : QUESTION::maketrump;
+    case ASKING::whichsuit:
+        return QUESTION::choosesuit;
+    case ASKING::discard:
+    case ASKING::partnercard:
+    case ASKING::play:
+        return cardquestion();
+    default:
+        return QUESTION::unknown;
     }
-    return questionbybuttons();
 }
 
 SEENDIALOG seendialog() {

@@ -1,7 +1,8 @@
-// What the program asks the human, read from the open dialog, and the ways
-// the tests answer it: typing keys as a player would, or taking a button at
-// once. The rule tests, the whole-game player, the soak's monkey and the
-// bench all tell the questions apart through here.
+// What the program asks the human, as the game reports the question it is
+// asking (never the words on the screen), and the ways the tests answer it:
+// typing keys as a player would, or taking a button at once. The rule
+// tests, the whole-game player, the soak's monkey and the bench all tell
+// the questions apart through here.
 #pragma once
 
 #include <string>

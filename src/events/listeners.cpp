@@ -1,0 +1,89 @@
+#include "events/listeners.h"
+
+#include "cards/eutable.h"
+#include "events/events.h"
+#include "expert/expert.h"
+#include "explain/euexplain.h"
+#include "history/history.h"
+#include "table/table.h"
+
+namespace {
+
+void recordinhistory(const EVENT& event) {
+    switch (event.what) {
+    case HAPPENING::gamebegins:
+        historygamebegins();
+        break;
+    case HAPPENING::handbegins:
+        historyhandbegins();
+        break;
+    case HAPPENING::dealt:
+        historydeal(event.seat);
+        break;
+    case HAPPENING::bid:
+        historybid(event.round, event.seat, event.answer, event.suit);
+        break;
+    case HAPPENING::discard:
+        historydiscard(event.seat, event.card);
+        break;
+    case HAPPENING::give:
+        historygive(event.seat, event.card);
+        break;
+    case HAPPENING::played:
+        historyplay(event.seat, event.card);
+        break;
+    case HAPPENING::tricktaken:
+        historytrick(event.seat);
+        break;
+    case HAPPENING::handscored:
+        historyhandends();
+        break;
+    default:
+        break;
+    }
+}
+
+void tellexpert(const EVENT& event) {
+    if (event.what == HAPPENING::dealt) {
+        expertnewdeal(event.seat);
+    } else if (event.what == HAPPENING::discard) {
+        expertnotediscard(event.seat, event.card);
+    }
+}
+
+// The human sees the own hand change; the table says so of the others.
+void explaintotable(const EVENT& event) {
+    switch (event.what) {
+    case HAPPENING::bid:
+        explainbid(event.round, event.seat, table.dealer, event.answer, event.suit);
+        break;
+    case HAPPENING::discard:
+        if (event.seat != human) {
+            explainhandchange(event.seat);
+        }
+        break;
+    case HAPPENING::tricktaken:
+        explaintrickwinner(event.seat);
+        break;
+    case HAPPENING::trickcleared:
+        explaintrickdone();
+        break;
+    case HAPPENING::thrownin:
+        explainthrowin();
+        break;
+    case HAPPENING::handscored:
+        explainhand(event.before);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void listentogame() {
+    stoplistening();
+    listen(recordinhistory);
+    listen(tellexpert);
+    listen(explaintotable);
+}
