@@ -82,7 +82,9 @@ void Monkey::press() {
     } else if (kind < 96) {
         keyboard_type('-');
     } else if (kind < 97) {
-        keyboard_type_extended(lookback[below(sizeof lookback)]);
+        // The statistics read the whole history, which a run that plays on
+        // makes longer with every game: only the about screen, then.
+        keyboard_type_extended(lookback[playingon ? 0 : below(sizeof lookback)]);
     } else {
         keyboard_type(' ', below(2) == 0 ? shift_alt : shift_ctrl);
     }

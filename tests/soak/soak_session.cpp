@@ -19,6 +19,7 @@
 #include "soak/soak_watch.h"
 #include "support/config_file.h"
 #include "support/game_checker.h"
+#include "support/game_state.h"
 #include "support/program_run.h"
 
 namespace {
@@ -36,13 +37,15 @@ void catchfinish() {
     sigaction(SIGUSR1, &action, nullptr);
 }
 
-void playgames(unsigned seed, SESSIONTALLY* tally) {
+// One run of the program, game after game until it is asked to finish; a
+// stray click can still answer the play-again question with No, and then
+// the next run starts in the same process, as the player would start the
+// game again. Gives whether the run kept the rules.
+bool playrun(unsigned seed, SESSIONTALLY* tally) {
     headless_start();
     machine_set_exit_handler(throwmachineexit);
-    writeconfigfile("EUCHRE.CFG", 9, "SOAK");
     GameChecker checker;
     Monkey monkey(seed, 1);
-    monkey.playon(true);
     long waits = 0;
     int games = 0;
     headless_on_wait([&] {
@@ -52,7 +55,7 @@ void playgames(unsigned seed, SESSIONTALLY* tally) {
             // The headless machine records every tone for the tests to
             // hear; that record is the machine's, not the game's memory.
             speaker_clear_recording();
-            if (games == sessionmark) {
+            if (tally->games + games == sessionmark) {
                 tally->peakrssat1000kb = peakrsskb();
             }
         }
@@ -63,18 +66,32 @@ void playgames(unsigned seed, SESSIONTALLY* tally) {
         monkey.playon(finishasked == 0);
         monkey.onwait(checker.counts.games);
     });
+    bool kept = true;
     try {
         RUNRESULT run =
             runeuchre({"euchre", "--seed", std::to_string(seed), "--history", "history.sqlite3"});
         if (!run.exited || run.status != 0) {
             std::printf("session %u: the program ended with status %d\n", seed, run.status);
-            tally->violations++;
+            kept = false;
         }
     } catch (const GameFault& fault) {
         std::printf("session %u, game %d: %s\n", seed, checker.counts.games + 1, fault.what());
-        tally->violations++;
+        kept = false;
     }
-    tally->games = checker.counts.games;
+    tally->games += checker.counts.games;
+    headless_stop();
+    reset_game_state();
+    return kept;
+}
+
+void playgames(unsigned seed, SESSIONTALLY* tally) {
+    writeconfigfile("EUCHRE.CFG", 9, "SOAK");
+    for (unsigned run = seed; finishasked == 0; ++run) {
+        if (!playrun(run, tally)) {
+            tally->violations++;
+            break;
+        }
+    }
     tally->peakrssatendkb = peakrsskb();
 }
 
