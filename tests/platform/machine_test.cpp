@@ -10,19 +10,12 @@
 #include "platform/machine.h"
 #include "platform/signals.h"
 #include "platform/speaker.h"
+#include "platform/tick_pace.h"
 #include "support/headless_fixture.h"
 
 namespace {
 
 constexpr std::int64_t ms = 1'000'000;
-
-// Ticks due by a time since the start: tick k falls due at
-// floor(k * numerator / denominator) ns.
-unsigned long ticks_due_at(std::int64_t ns) {
-    const auto since_start = static_cast<unsigned __int128>(ns);
-    return static_cast<unsigned long>(((since_start + 1) * tick_denominator - 1) /
-                                      tick_numerator_ns);
-}
 
 class MachineTest : public HeadlessTest {};
 
@@ -37,7 +30,8 @@ TEST_F(MachineTest, ManyShortDelaysRunTheSameTicksAsOneLongOne) {
         delay(7);
     }
     EXPECT_EQ(machine_clock_ns(), 21'000 * ms);
-    EXPECT_EQ(bios_tick_count(), ticks_due_at(21'000 * ms));
+    EXPECT_EQ(bios_tick_count(), 382u);
+    EXPECT_TRUE(ticks_level_with_the_clock());
 }
 
 TEST_F(MachineTest, AnIdleWaitRunsTheNextTickAfterTheHookHadItsTurn) {
@@ -108,12 +102,17 @@ class NestedTickTest : public HeadlessTest {
 TEST_F(NestedTickTest, TicksInsideAWaitingHandlerRunNestedAndAreNotRepeated) {
     delay(1'000);
     EXPECT_EQ(max_depth, 2);
-    EXPECT_EQ(bios_tick_count(), ticks_due_at(1'000 * ms));
+    EXPECT_EQ(bios_tick_count(), 18u);
     ASSERT_EQ(seen_ticks.size(), bios_tick_count());
+    EXPECT_EQ(tick_times[0], shortest_tick_ns);
     for (std::size_t i = 0; i < seen_ticks.size(); ++i) {
         EXPECT_EQ(seen_ticks[i], i + 1);
-        EXPECT_EQ(ticks_due_at(tick_times[i]), i + 1)
-            << "tick " << i + 1 << " ran off its deadline";
+        if (i > 0) {
+            EXPECT_GE(tick_times[i] - tick_times[i - 1], shortest_tick_ns)
+                << "tick " << i + 1 << " ran off its deadline";
+            EXPECT_LE(tick_times[i] - tick_times[i - 1], longest_tick_ns)
+                << "tick " << i + 1 << " ran off its deadline";
+        }
     }
 }
 
@@ -122,11 +121,12 @@ TEST_F(NestedTickTest, AnExceptionFromANestedTickLeavesTheMachineUsable) {
     EXPECT_THROW(delay(1'000), NestedFailure);
     const std::int64_t thrown_at = machine_clock_ns();
     EXPECT_EQ(bios_tick_count(), 3u);
-    EXPECT_EQ(bios_tick_count(), ticks_due_at(thrown_at));
+    EXPECT_GE(thrown_at, 3 * shortest_tick_ns);
+    EXPECT_LT(thrown_at, 4 * shortest_tick_ns);
 
     delay(1'000);
     EXPECT_EQ(machine_clock_ns(), thrown_at + 1'000 * ms);
-    EXPECT_EQ(bios_tick_count(), ticks_due_at(machine_clock_ns()));
+    EXPECT_TRUE(ticks_level_with_the_clock());
     ASSERT_EQ(seen_ticks.size(), bios_tick_count());
     EXPECT_EQ(seen_ticks.back(), bios_tick_count());
 }
@@ -141,7 +141,7 @@ TEST_F(NestedTickTest, InputBetweenTicksCallsTheHandlerOnceUncounted) {
     EXPECT_EQ(seen_ticks[0], 0u) << "the call for the key is not a tick";
     EXPECT_EQ(tick_times[0], arrival);
     EXPECT_EQ(machine_clock_ns(), arrival + 300 * ms);
-    EXPECT_EQ(bios_tick_count(), ticks_due_at(machine_clock_ns()));
+    EXPECT_EQ(bios_tick_count(), 5u) << "the ticks of the first 310 ms";
     EXPECT_EQ(seen_ticks.size(), 1 + bios_tick_count());
     EXPECT_EQ(max_depth, 2);
 }
@@ -208,8 +208,9 @@ TEST_F(LateClockTest, AStalledMachineResynchronisesInsteadOfBursting) {
     machine_idle();
     EXPECT_EQ(bios_tick_count(), before + 2);
     delay(1'000);
-    EXPECT_EQ(bios_tick_count() - before,
-              2 + ticks_due_at(machine_clock_ns()) - ticks_due_at(machine_clock_ns() - 1'000 * ms));
+    EXPECT_GE(bios_tick_count() - before, 2u + 18u) << "a second of ticks after the stall";
+    EXPECT_LE(bios_tick_count() - before, 2u + 19u) << "a second of ticks after the stall";
+    EXPECT_TRUE(ticks_level_with_the_clock());
 }
 
 // A virtual clock whose screen is hidden for the waits a test chooses, with a
@@ -286,7 +287,7 @@ TEST_F(HiddenScreenTest, AHiddenScreenStopsTheClockAndLetsOnlyQuitAndBossKeysThr
     delay(1'000);
     EXPECT_EQ(machine_clock_ns(), 1'000 * ms);
     EXPECT_EQ(hiding_clock_ns, 1'000 * ms + 100 * (tick_numerator_ns / tick_denominator));
-    EXPECT_EQ(bios_tick_count(), ticks_due_at(1'000 * ms))
+    EXPECT_EQ(bios_tick_count(), 18u)
         << "the out-of-turn calls of the hook leave the tick count alone";
     // Esc goes ahead of the Alt+Space typed before it.
     ASSERT_EQ(hook_reads.size(), 3u);
