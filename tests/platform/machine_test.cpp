@@ -301,6 +301,55 @@ TEST_F(HiddenScreenTest, AHiddenScreenStopsTheClockAndLetsOnlyQuitAndBossKeysThr
     }
 }
 
+struct HOLDCASE {
+    const char* when;
+    int signalled_at_wait;
+    bool keys_first;
+    bool read_in_the_hold;
+};
+
+// SIGTERM while the game is held ends the run as Esc does: the Esc goes to
+// the hook at once, in the hold, or (from the hold's last wait) as it ends;
+// once, and ahead of the keys typed before it.
+TEST_F(HiddenScreenTest, ATerminationInTheHoldQuitsOnceWhetherTheHoldGoesOnOrEnds) {
+    const HOLDCASE cases[] = {
+        {"at the hold's first wait", 3, false, true},
+        {"in the middle of the hold", 50, false, true},
+        {"with keys typed before it", 60, true, true},
+        {"at the hold's last wait", 102, false, false},
+    };
+    for (const HOLDCASE& c : cases) {
+        SetUp();
+        hidden_from = 3;
+        hidden_until = 103;
+        at_wait = [&c](int wait) {
+            if (wait != c.signalled_at_wait) {
+                return;
+            }
+            if (c.keys_first) {
+                keyboard_type(' ', shift_alt);
+                keyboard_type('n');
+            }
+            signals_request_termination();
+        };
+        delay(1'000);
+        std::vector<HOOKREAD> escapes;
+        for (const HOOKREAD& read : hook_reads) {
+            if (read.byte == 27) {
+                escapes.push_back(read);
+            }
+        }
+        ASSERT_EQ(escapes.size(), 1u) << c.when;
+        EXPECT_EQ(hook_reads.front().byte, 27) << c.when;
+        if (c.read_in_the_hold) {
+            EXPECT_TRUE(escapes[0].hidden) << c.when;
+        }
+        EXPECT_EQ(machine_clock_ns(), 1'000 * ms) << c.when;
+        termination_signalled = 0;
+        TearDown();
+    }
+}
+
 TEST_F(HiddenScreenTest, ATonePausesWithTheGame) {
     speaker_start_recorder();
     hidden_from = 2;
