@@ -259,7 +259,7 @@ class HintQuestionsTest : public ProgramTest {
     std::map<std::string, int> met;
 };
 
-TEST_F(HintQuestionsTest, EveryQuestionShowsTheBestAnswersAndAtMostThreeCards) {
+TEST_F(HintQuestionsTest, EveryHintNamesTheAnswersAndAtMostThreeCards) {
     for (unsigned seed = 1; seed <= 20; ++seed) {
         restart();
         writeconfig(9, longname);

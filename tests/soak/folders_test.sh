@@ -18,35 +18,39 @@ clean=$(run "$scratch/clean")
 [ -z "$(ls -A "$scratch/clean")" ] || fail "a finished run left $(ls "$scratch/clean")"
 
 # A run killed with its whole process group in the middle of a long game
-# (seed 392 plays to 99 points).
+# (seed 392 plays to 99 points), once its history holds a hand or more.
 TMPDIR="$scratch/killed" setsid "$soak" --games 1 --seed 392 --jobs 1 >/dev/null &
 killedrun=$!
-for ((wait = 0; wait < 600; wait++)); do
-    [ -n "$(find "$scratch/killed" -name history.sqlite3 -size +4k 2>/dev/null)" ] && break
+for ((wait = 0; wait < 1200; wait++)); do
+    [ -n "$(find "$scratch/killed" -path "*/seed-392/history.sqlite3-wal" -size +0 2>/dev/null)" ] &&
+        break
     sleep 0.1
 done
 kill -KILL -- "-$killedrun"
 wait "$killedrun" 2>/dev/null
-history=$(find "$scratch/killed" -path "*/seed-392/history.sqlite3" -size +4k | head -1)
-[ -n "$history" ] || fail "the killed run left no history behind"
-cp "$history" "$scratch/old-history.sqlite3"
+history=$(find "$scratch/killed" -path "*/seed-392" | head -1)
+[ -s "$history/history.sqlite3-wal" ] || fail "the killed run left no history behind"
+mkdir "$scratch/old"
+cp "$history"/history.sqlite3* "$scratch/old/"
 cp -a "$scratch/killed/." "$scratch/stale/"
 
 # Its history under every folder name a process id could give.
-python3 - "$scratch/stale" "$scratch/old-history.sqlite3" <<'PYTHON'
+python3 - "$scratch/stale" "$scratch/old" <<'PYTHON'
 import os, sys
-folder, history = sys.argv[1], sys.argv[2]
+folder, old = sys.argv[1], sys.argv[2]
 for pid in range(1, int(open("/proc/sys/kernel/pid_max").read()) + 1):
     stale = os.path.join(folder, "euchre-soak-%d" % pid)
     os.mkdir(stale)
-    os.link(history, os.path.join(stale, "history.sqlite3"))
+    for name in os.listdir(old):
+        os.link(os.path.join(old, name), os.path.join(stale, name))
 PYTHON
+cp -a "$scratch/old" "$scratch/old-copy"
 before=$(cd "$scratch/stale" && find . | sort | md5sum)
 stale=$(run "$scratch/stale")
 [ "$stale" = "$clean" ] || fail "beside stale folders: '$stale', in a clean folder: '$clean'"
 after=$(cd "$scratch/stale" && find . | sort | md5sum)
 [ "$before" = "$after" ] || fail "the stale folders were changed or a new one was left"
-cmp -s "$history" "$scratch/old-history.sqlite3" || fail "the stale history was changed"
+diff -r "$scratch/old" "$scratch/old-copy" >/dev/null || fail "the stale history was changed"
 
 # Stopped by TERM in the middle: the folder goes with it and it dies of TERM.
 mkdir "$scratch/stopped"
