@@ -60,13 +60,21 @@ fuzz:
 	    grep -E 'stat::number_of_executed_units|stat::peak_rss_mb' build-fuzz/fuzz-$$target.log; \
 	done
 
+# The soak is built with the sanitizers; SOAK_BUILD=release builds it as the
+# game ships instead, about ten times faster for the long runs, and with
+# memory figures that are the game's own rather than the sanitizers'.
 GAMES ?= 20000
+SOAK_BUILD ?= check
 
 .PHONY: soak
 soak: deps
+ifeq ($(SOAK_BUILD),release)
+	cmake -S . -B build-soak -DCMAKE_BUILD_TYPE=Release
+else
 	cmake -S . -B build-check -DEUCHRE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-	cmake --build build-check -j $(JOBS) --target euchre_soak
-	./build-check/euchre_soak --games $(GAMES)
+endif
+	cmake --build build-$(SOAK_BUILD:release=soak) -j $(JOBS) --target euchre_soak
+	./build-$(SOAK_BUILD:release=soak)/euchre_soak --games $(GAMES)
 
 .PHONY: bench
 bench: deps

@@ -6,6 +6,7 @@
 
 #include "devices/devices_fixture.h"
 #include "devices/euspeed.h"
+#include "platform/tick_pace.h"
 
 namespace {
 
@@ -14,12 +15,6 @@ constexpr std::int64_t ms = 1'000'000;
 // Tick k falls due at floor(k * numerator / denominator) ns from the start.
 std::int64_t tick_time(int tick) {
     return tick * tick_numerator_ns / tick_denominator;
-}
-
-unsigned long ticks_due_at(std::int64_t ns) {
-    const auto since_start = static_cast<unsigned __int128>(ns);
-    return static_cast<unsigned long>(((since_start + 1) * tick_denominator - 1) /
-                                      tick_numerator_ns);
 }
 
 void type(const std::string& keys) {
@@ -104,7 +99,7 @@ TEST_F(BetweenTicksTest, AClickIsTakenWhenItArrivesAndItsWindowKeepsItsLength) {
     }
     EXPECT_EQ(config.speed, 8);
     EXPECT_EQ(machine_clock_ns(), arrival + 100 * ms);
-    EXPECT_EQ(bios_tick_count(), ticks_due_at(arrival + 100 * ms));
+    EXPECT_TRUE(ticks_level_with_the_clock());
 }
 
 TEST_F(BetweenTicksTest, PausesKeepTheirLengthsWhileKeysArrive) {
@@ -118,7 +113,7 @@ TEST_F(BetweenTicksTest, PausesKeepTheirLengthsWhileKeysArrive) {
         }
         wait(500);
         EXPECT_EQ(machine_clock_ns() - start, length) << "speed " << int(speed);
-        EXPECT_EQ(bios_tick_count(), ticks_due_at(machine_clock_ns())) << "speed " << int(speed);
+        EXPECT_TRUE(ticks_level_with_the_clock()) << "speed " << int(speed);
         if (length > 0) {
             EXPECT_GT(keybufferindex + keyboard_pending(), 0) << "the keys wait for the reader";
         }

@@ -8,6 +8,7 @@
 
 #include "expert/exrandom.h"
 #include "expert/exsolver.h"
+#include "solver_positions.h"
 
 namespace {
 
@@ -29,37 +30,6 @@ CARDSET handof(std::initializer_list<const char*> codes, int trumpsuit) {
         set |= bitof(cardbit(cardcalled(code), trumpsuit));
     }
     return set;
-}
-
-// Every move of every seat, nothing pruned, nothing merged.
-int bruteforce(OPENTABLE table) {
-    if (table.played == 0 && table.hand[table.leader] == 0) {
-        return 0;
-    }
-    int seat = seattoplay(table);
-    int players = table.sittingout >= 0 ? 3 : 4;
-    bool maximising = seat % 2 == 0;
-    int best = maximising ? -1 : 99;
-    for (CARDSET rest = legalcards(table); rest != 0; rest &= rest - 1) {
-        int bit = lowestbit(rest);
-        OPENTABLE next = table;
-        next.hand[seat] &= ~bitof(bit);
-        next.trick[next.played++] = static_cast<signed char>(bit);
-        int value = 0;
-        if (next.played == players) {
-            int winner = next.leader;
-            for (int n = 0; n < trickwinner(next.trick, players); ++n) {
-                winner = (winner + 1) & 3;
-                winner = winner == next.sittingout ? (winner + 1) & 3 : winner;
-            }
-            value = winner % 2 == 0 ? 1 : 0;
-            next.leader = static_cast<signed char>(winner);
-            next.played = 0;
-        }
-        value += bruteforce(next);
-        best = maximising ? std::max(best, value) : std::min(best, value);
-    }
-    return best;
 }
 
 struct ENDING {
@@ -131,31 +101,7 @@ TEST(ExpertSolver, AgreesWithBruteForce) {
     ExpertRandom random(12);
     Solver solver;
     for (int round = 0; round < 400; ++round) {
-        const std::array<signed char, 24> deck = random.shuffleddeck();
-        int trumpsuit = random.below(4);
-        int cards = 1 + random.below(3);
-        OPENTABLE table;
-        table.sittingout = static_cast<signed char>(random.below(4) == 0 ? random.below(4) : -1);
-        table.leader = static_cast<signed char>(random.below(4));
-        if (table.leader == table.sittingout) {
-            table.leader = static_cast<signed char>((table.leader + 1) & 3);
-        }
-        int players = table.sittingout >= 0 ? 3 : 4;
-        int played = random.below(players);
-        int next = 0;
-        int seat = table.leader;
-        for (int n = 0; n < players; ++n) {
-            // Seats that have played this trick hold one card fewer.
-            int held = n < played ? cards - 1 : cards;
-            table.hand[seat] = setofcards(deck.data() + next, held, trumpsuit);
-            next += held;
-            if (n < played) {
-                table.trick[n] = static_cast<signed char>(cardbit(deck[next++], trumpsuit));
-            }
-            seat = (seat + 1) & 3;
-            seat = seat == table.sittingout ? (seat + 1) & 3 : seat;
-        }
-        table.played = static_cast<signed char>(played);
+        const OPENTABLE table = randomposition(random, 1, 3);
         int expected = bruteforce(table);
         ASSERT_EQ(solver.tricksforevenseats(table), expected) << "round " << round;
         int total = expected;
@@ -163,21 +109,7 @@ TEST(ExpertSolver, AgreesWithBruteForce) {
         int left = countcards(table.hand[mover]);
         for (const Solver::MOVEVALUE& move : solver.valuemoves(table)) {
             OPENTABLE after = table;
-            after.hand[mover] &= ~bitof(move.bit);
-            after.trick[after.played++] = static_cast<signed char>(move.bit);
-            int even;
-            if (after.played == players) {
-                int winner = after.leader;
-                for (int n = 0; n < trickwinner(after.trick, players); ++n) {
-                    winner = (winner + 1) & 3;
-                    winner = winner == after.sittingout ? (winner + 1) & 3 : winner;
-                }
-                after.leader = static_cast<signed char>(winner);
-                after.played = 0;
-                even = (winner % 2 == 0 ? 1 : 0) + bruteforce(after);
-            } else {
-                even = bruteforce(after);
-            }
+            const int even = playcard(after, move.bit) + bruteforce(after);
             ASSERT_EQ(move.tricks, mover % 2 == 0 ? even : left - even) << "round " << round;
             total = mover % 2 == 0 ? std::max(total, even) : std::min(total, even);
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "cards/deck_fixture.h"
@@ -39,40 +40,160 @@ std::vector<int> worstfirst(const std::vector<int>& values) {
     return std::vector<int>(values.rbegin(), values.rend());
 }
 
-TEST_F(EvaluateTest, EveryRangeOfTheTableAtItsEdgesAndJustOutside) {
-    struct RANGECASE {
-        std::int32_t from;
-        std::int32_t to;
-        int result;
-        int below; // the answer for from - 1
-        int above; // the answer for to + 1
-    };
-    const RANGECASE ranges[] = {
-        {368667, 371292, 2, 1, 0}, {368532, 368666, 1, 2, 2}, {368498, 368531, 2, 1, 1},
-        {368349, 368497, 1, 2, 2}, {368329, 368348, 2, 1, 1}, {368166, 368328, 1, 2, 2},
-        {368160, 368165, 2, 1, 1}, {367800, 368159, 1, 0, 2}, {367797, 367797, 1, 0, 0},
-        {367786, 367786, 1, 0, 0}, {367772, 367783, 1, 0, 0}, {367757, 367757, 1, 0, 0},
-        {366333, 366334, 2, 1, 0}, {366321, 366332, 1, 2, 2}, {366320, 366320, 2, 1, 1},
-        {366152, 366319, 1, 2, 2}, {366151, 366151, 2, 1, 1}, {365612, 366150, 1, 0, 2},
-        {363954, 363954, 2, 1, 0}, {363909, 363953, 1, 0, 2}, {363897, 363897, 1, 0, 0},
-        {363415, 363870, 1, 0, 0}, {361546, 361574, 1, 0, 0}, {361387, 361392, 1, 0, 0},
-        {359190, 359195, 1, 0, 0}, {359021, 359026, 1, 0, 0}, {356829, 356829, 1, 0, 0},
-        {354631, 354631, 1, 0, 0}, {337715, 337773, 1, 0, 0}, {337545, 337590, 1, 0, 0},
-        {337379, 337407, 1, 0, 0}, {337220, 337225, 1, 0, 0}, {337056, 337056, 1, 0, 0},
-        {335361, 335393, 1, 0, 0}, {335197, 335210, 1, 0, 0}, {335023, 335028, 1, 0, 0},
-        {334859, 334859, 1, 0, 0}, {333012, 333013, 1, 0, 0}, {333000, 333000, 1, 0, 0},
-        {332830, 332831, 1, 0, 0}, {332662, 332662, 1, 0, 0}, {330634, 330634, 1, 0, 0},
-        {330465, 330465, 1, 0, 0}, {306804, 306832, 1, 0, 0}, {306636, 306649, 1, 0, 0},
-        {306466, 306467, 1, 0, 0}, {304452, 304452, 1, 0, 0}, {304270, 304270, 1, 0, 0},
-        {302073, 302073, 1, 0, 0}, {275891, 275891, 1, 0, 0},
-    };
-    for (const RANGECASE& r : ranges) {
-        EXPECT_EQ(judgehandvalue(r.from), r.result) << r.from;
-        EXPECT_EQ(judgehandvalue(r.to), r.result) << r.to;
-        EXPECT_EQ(judgehandvalue(r.from - 1), r.below) << r.from - 1;
-        EXPECT_EQ(judgehandvalue(r.to + 1), r.above) << r.to + 1;
+// Every hand five cards can make under hearts, as the values of its cards
+// best first, in the order of hands: best first card, then second, ...
+std::vector<std::vector<int>> everyhand() {
+    initializecards();
+    setcardvalue(0);
+    std::set<std::vector<int>> hands;
+    for (int a = 0; a < 24; ++a) {
+        for (int b = a + 1; b < 24; ++b) {
+            for (int c = b + 1; c < 24; ++c) {
+                for (int d = c + 1; d < 24; ++d) {
+                    for (int e = d + 1; e < 24; ++e) {
+                        std::vector<int> hand = {card[a].value, card[b].value, card[c].value,
+                                                 card[d].value, card[e].value};
+                        std::sort(hand.rbegin(), hand.rend());
+                        hands.insert(hand);
+                    }
+                }
+            }
+        }
     }
-    EXPECT_EQ(judgehandvalue(0), 0);
+    return {hands.begin(), hands.end()};
+}
+
+constexpr int pass = 0;
+constexpr int orderup = 1;
+constexpr int alone = 2;
+
+// The trumps in the hand, and whether the bowers are among them.
+struct TRUMPS {
+    int count = 0;
+    bool right = false;
+    bool left = false;
+};
+
+TRUMPS trumpsof(const std::vector<int>& values) {
+    TRUMPS trumps;
+    for (int value : values) {
+        trumps.count += value >= 6 ? 1 : 0;
+        trumps.right = trumps.right || value == 12;
+        trumps.left = trumps.left || value == 11;
+    }
+    return trumps;
+}
+
+// What every hand leads to, by the kinds of hand a player knows: alone
+// with both bowers and two trumps more, or with the right bower and the
+// four trumps below the left; never a bid without a trump; five trumps
+// without the right bower order up; and of the right bower with four
+// plain cards only three aces and a king.
+TEST_F(EvaluateTest, EveryHandBidsAsItsKindSays) {
+    int hands = 0;
+    for (const std::vector<int>& values : everyhand()) {
+        const int bid = evaluatehand(worstfirst(values).data(), 5);
+        const TRUMPS trumps = trumpsof(values);
+        const bool lone = (trumps.right && trumps.left && trumps.count >= 4) ||
+                          (trumps.right && !trumps.left && trumps.count == 5);
+        EXPECT_EQ(bid == alone, lone) << testing::PrintToString(values);
+        if (trumps.count == 0) {
+            EXPECT_EQ(bid, pass) << testing::PrintToString(values);
+        }
+        if (trumps.count == 5 && !trumps.right) {
+            EXPECT_EQ(bid, orderup) << testing::PrintToString(values);
+        }
+        if (trumps.count == 1 && trumps.right) {
+            const bool acesandking = values == std::vector<int>{12, 5, 5, 5, 4};
+            EXPECT_EQ(bid != pass, acesandking) << testing::PrintToString(values);
+        }
+        ++hands;
+    }
+    EXPECT_GT(hands, 1000);
+}
+
+struct EDGECASE {
+    std::vector<int> first;
+    std::vector<int> last;
+    int bid;
+    int before; // the bid of the hand just below the first
+    int after;  // the bid of the hand just above the last
+};
+
+// Each run of hands that bid alike, by its first and last hand, and the
+// hands just outside it in the order of hands.
+TEST_F(EvaluateTest, KnownHandsAndTheBidsTheyLeadTo) {
+    const EDGECASE runs[] = {
+        {{12, 11, 10, 6, 0}, {12, 11, 10, 9, 8}, alone, orderup, pass},
+        {{12, 11, 10, 0, 0}, {12, 11, 10, 5, 5}, orderup, alone, alone},
+        {{12, 11, 9, 6, 0}, {12, 11, 9, 8, 7}, alone, orderup, orderup},
+        {{12, 11, 9, 0, 0}, {12, 11, 9, 5, 5}, orderup, alone, alone},
+        {{12, 11, 8, 6, 0}, {12, 11, 8, 7, 6}, alone, orderup, orderup},
+        {{12, 11, 8, 0, 0}, {12, 11, 8, 5, 5}, orderup, alone, alone},
+        {{12, 11, 7, 6, 0}, {12, 11, 7, 6, 5}, alone, orderup, orderup},
+        {{12, 11, 5, 4, 4}, {12, 11, 7, 5, 5}, orderup, pass, alone},
+        {{12, 11, 5, 4, 1}, {12, 11, 5, 4, 1}, orderup, pass, pass},
+        {{12, 11, 5, 3, 3}, {12, 11, 5, 3, 3}, orderup, pass, pass},
+        {{12, 11, 5, 2, 2}, {12, 11, 5, 3, 0}, orderup, pass, pass},
+        {{12, 11, 5, 1, 0}, {12, 11, 5, 1, 0}, orderup, pass, pass},
+        {{12, 10, 9, 8, 6}, {12, 10, 9, 8, 7}, alone, orderup, pass},
+        {{12, 10, 9, 8, 0}, {12, 10, 9, 8, 5}, orderup, alone, alone},
+        {{12, 10, 9, 7, 6}, {12, 10, 9, 7, 6}, alone, orderup, orderup},
+        {{12, 10, 9, 0, 0}, {12, 10, 9, 7, 5}, orderup, alone, alone},
+        {{12, 10, 8, 7, 6}, {12, 10, 8, 7, 6}, alone, orderup, orderup},
+        {{12, 10, 5, 5, 0}, {12, 10, 8, 7, 5}, orderup, pass, alone},
+        {{12, 9, 8, 7, 6}, {12, 9, 8, 7, 6}, alone, orderup, pass},
+        {{12, 9, 8, 4, 0}, {12, 9, 8, 7, 5}, orderup, pass, alone},
+        {{12, 9, 8, 3, 1}, {12, 9, 8, 3, 1}, orderup, pass, pass},
+        {{12, 9, 5, 5, 0}, {12, 9, 8, 1, 0}, orderup, pass, pass},
+        {{12, 8, 7, 4, 3}, {12, 8, 7, 6, 5}, orderup, pass, pass},
+        {{12, 8, 6, 5, 0}, {12, 8, 6, 5, 5}, orderup, pass, pass},
+        {{12, 7, 6, 5, 0}, {12, 7, 6, 5, 5}, orderup, pass, pass},
+        {{12, 7, 5, 5, 0}, {12, 7, 5, 5, 5}, orderup, pass, pass},
+        {{12, 6, 5, 5, 5}, {12, 6, 5, 5, 5}, orderup, pass, pass},
+        {{12, 5, 5, 5, 4}, {12, 5, 5, 5, 4}, orderup, pass, pass},
+        {{11, 10, 9, 4, 1}, {11, 10, 9, 8, 7}, orderup, pass, pass},
+        {{11, 10, 8, 4, 0}, {11, 10, 8, 7, 6}, orderup, pass, pass},
+        {{11, 10, 7, 4, 3}, {11, 10, 7, 6, 5}, orderup, pass, pass},
+        {{11, 10, 6, 5, 0}, {11, 10, 6, 5, 5}, orderup, pass, pass},
+        {{11, 10, 5, 5, 5}, {11, 10, 5, 5, 5}, orderup, pass, pass},
+        {{11, 9, 8, 5, 0}, {11, 9, 8, 7, 6}, orderup, pass, pass},
+        {{11, 9, 7, 5, 5}, {11, 9, 7, 6, 5}, orderup, pass, pass},
+        {{11, 9, 6, 5, 0}, {11, 9, 6, 5, 5}, orderup, pass, pass},
+        {{11, 9, 5, 5, 5}, {11, 9, 5, 5, 5}, orderup, pass, pass},
+        {{11, 8, 7, 6, 4}, {11, 8, 7, 6, 5}, orderup, pass, pass},
+        {{11, 8, 7, 5, 5}, {11, 8, 7, 5, 5}, orderup, pass, pass},
+        {{11, 8, 6, 5, 4}, {11, 8, 6, 5, 5}, orderup, pass, pass},
+        {{11, 8, 5, 5, 5}, {11, 8, 5, 5, 5}, orderup, pass, pass},
+        {{11, 7, 6, 5, 5}, {11, 7, 6, 5, 5}, orderup, pass, pass},
+        {{11, 7, 5, 5, 5}, {11, 7, 5, 5, 5}, orderup, pass, pass},
+        {{10, 9, 8, 5, 4}, {10, 9, 8, 7, 6}, orderup, pass, pass},
+        {{10, 9, 7, 5, 5}, {10, 9, 7, 6, 5}, orderup, pass, pass},
+        {{10, 9, 6, 5, 4}, {10, 9, 6, 5, 5}, orderup, pass, pass},
+        {{10, 8, 7, 6, 5}, {10, 8, 7, 6, 5}, orderup, pass, pass},
+        {{10, 8, 6, 5, 5}, {10, 8, 6, 5, 5}, orderup, pass, pass},
+        {{10, 7, 6, 5, 5}, {10, 7, 6, 5, 5}, orderup, pass, pass},
+        {{9, 8, 7, 6, 5}, {9, 8, 7, 6, 5}, orderup, pass, pass},
+    };
+    const std::vector<std::vector<int>> hands = everyhand();
+    const auto bidof = [](const std::vector<int>& values) {
+        return evaluatehand(worstfirst(values).data(), 5);
+    };
+    for (const EDGECASE& run : runs) {
+        const auto first = std::find(hands.begin(), hands.end(), run.first);
+        const auto last = std::find(hands.begin(), hands.end(), run.last);
+        ASSERT_TRUE(first != hands.end() && last != hands.end())
+            << testing::PrintToString(run.first) << " or " << testing::PrintToString(run.last)
+            << " is no hand";
+        EXPECT_EQ(bidof(run.first), run.bid) << testing::PrintToString(run.first);
+        EXPECT_EQ(bidof(run.last), run.bid) << testing::PrintToString(run.last);
+        if (first != hands.begin()) {
+            EXPECT_EQ(bidof(*(first - 1)), run.before) << testing::PrintToString(*(first - 1));
+        }
+        if (last + 1 != hands.end()) {
+            EXPECT_EQ(bidof(*(last + 1)), run.after) << testing::PrintToString(*(last + 1));
+        }
+    }
 }
 
 TEST_F(EvaluateTest, HandsJudgedByTheirValues) {

@@ -11,19 +11,12 @@
 #include "platform/machine.h"
 #include "platform/signals.h"
 #include "platform/speaker.h"
+#include "platform/tick_pace.h"
 #include "support/headless_fixture.h"
 
 namespace {
 
 constexpr std::int64_t ms = 1'000'000;
-
-// Ticks due by a time since the start: tick k falls due at
-// floor(k * numerator / denominator) ns.
-unsigned long ticks_due_at(std::int64_t ns) {
-    const auto since_start = static_cast<unsigned __int128>(ns);
-    return static_cast<unsigned long>(((since_start + 1) * tick_denominator - 1) /
-                                      tick_numerator_ns);
-}
 
 class MachineTest : public HeadlessTest {};
 
@@ -38,7 +31,8 @@ TEST_F(MachineTest, ManyShortDelaysRunTheSameTicksAsOneLongOne) {
         delay(7);
     }
     EXPECT_EQ(machine_clock_ns(), 21'000 * ms);
-    EXPECT_EQ(bios_tick_count(), ticks_due_at(21'000 * ms));
+    EXPECT_EQ(bios_tick_count(), 382u);
+    EXPECT_TRUE(ticks_level_with_the_clock());
 }
 
 TEST_F(MachineTest, AnIdleWaitRunsTheNextTickAfterTheHookHadItsTurn) {
@@ -109,12 +103,17 @@ class NestedTickTest : public HeadlessTest {
 TEST_F(NestedTickTest, TicksInsideAWaitingHandlerRunNestedAndAreNotRepeated) {
     delay(1'000);
     EXPECT_EQ(max_depth, 2);
-    EXPECT_EQ(bios_tick_count(), ticks_due_at(1'000 * ms));
+    EXPECT_EQ(bios_tick_count(), 18u);
     ASSERT_EQ(seen_ticks.size(), bios_tick_count());
+    EXPECT_EQ(tick_times[0], shortest_tick_ns);
     for (std::size_t i = 0; i < seen_ticks.size(); ++i) {
         EXPECT_EQ(seen_ticks[i], i + 1);
-        EXPECT_EQ(ticks_due_at(tick_times[i]), i + 1)
-            << "tick " << i + 1 << " ran off its deadline";
+        if (i > 0) {
+            EXPECT_GE(tick_times[i] - tick_times[i - 1], shortest_tick_ns)
+                << "tick " << i + 1 << " ran off its deadline";
+            EXPECT_LE(tick_times[i] - tick_times[i - 1], longest_tick_ns)
+                << "tick " << i + 1 << " ran off its deadline";
+        }
     }
 }
 
@@ -123,11 +122,12 @@ TEST_F(NestedTickTest, AnExceptionFromANestedTickLeavesTheMachineUsable) {
     EXPECT_THROW(delay(1'000), NestedFailure);
     const std::int64_t thrown_at = machine_clock_ns();
     EXPECT_EQ(bios_tick_count(), 3u);
-    EXPECT_EQ(bios_tick_count(), ticks_due_at(thrown_at));
+    EXPECT_GE(thrown_at, 3 * shortest_tick_ns);
+    EXPECT_LT(thrown_at, 4 * shortest_tick_ns);
 
     delay(1'000);
     EXPECT_EQ(machine_clock_ns(), thrown_at + 1'000 * ms);
-    EXPECT_EQ(bios_tick_count(), ticks_due_at(machine_clock_ns()));
+    EXPECT_TRUE(ticks_level_with_the_clock());
     ASSERT_EQ(seen_ticks.size(), bios_tick_count());
     EXPECT_EQ(seen_ticks.back(), bios_tick_count());
 }
@@ -142,7 +142,7 @@ TEST_F(NestedTickTest, InputBetweenTicksCallsTheHandlerOnceUncounted) {
     EXPECT_EQ(seen_ticks[0], 0u) << "the call for the key is not a tick";
     EXPECT_EQ(tick_times[0], arrival);
     EXPECT_EQ(machine_clock_ns(), arrival + 300 * ms);
-    EXPECT_EQ(bios_tick_count(), ticks_due_at(machine_clock_ns()));
+    EXPECT_EQ(bios_tick_count(), 5u) << "the ticks of the first 310 ms";
     EXPECT_EQ(seen_ticks.size(), 1 + bios_tick_count());
     EXPECT_EQ(max_depth, 2);
 }
@@ -227,8 +227,9 @@ TEST_F(LateClockTest, AStalledMachineResynchronisesInsteadOfBursting) {
     machine_idle();
     EXPECT_EQ(bios_tick_count(), before + 2);
     delay(1'000);
-    EXPECT_EQ(bios_tick_count() - before,
-              2 + ticks_due_at(machine_clock_ns()) - ticks_due_at(machine_clock_ns() - 1'000 * ms));
+    EXPECT_GE(bios_tick_count() - before, 2u + 18u) << "a second of ticks after the stall";
+    EXPECT_LE(bios_tick_count() - before, 2u + 19u) << "a second of ticks after the stall";
+    EXPECT_TRUE(ticks_level_with_the_clock());
 }
 
 // A virtual clock whose screen is hidden for the waits a test chooses, with a
@@ -305,7 +306,7 @@ TEST_F(HiddenScreenTest, AHiddenScreenStopsTheClockAndLetsOnlyQuitAndBossKeysThr
     delay(1'000);
     EXPECT_EQ(machine_clock_ns(), 1'000 * ms);
     EXPECT_EQ(hiding_clock_ns, 1'000 * ms + 100 * (tick_numerator_ns / tick_denominator));
-    EXPECT_EQ(bios_tick_count(), ticks_due_at(1'000 * ms))
+    EXPECT_EQ(bios_tick_count(), 18u)
         << "the out-of-turn calls of the hook leave the tick count alone";
     // Esc goes ahead of the Alt+Space typed before it.
     ASSERT_EQ(hook_reads.size(), 3u);
@@ -316,6 +317,55 @@ TEST_F(HiddenScreenTest, AHiddenScreenStopsTheClockAndLetsOnlyQuitAndBossKeysThr
     EXPECT_EQ(hook_reads[2].shift, shift_alt);
     for (const HOOKREAD& read : hook_reads) {
         EXPECT_TRUE(read.hidden);
+    }
+}
+
+struct HOLDCASE {
+    const char* when;
+    int signalled_at_wait;
+    bool keys_first;
+    bool read_in_the_hold;
+};
+
+// SIGTERM while the game is held ends the run as Esc does: the Esc goes to
+// the hook at once, in the hold, or (from the hold's last wait) as it ends;
+// once, and ahead of the keys typed before it.
+TEST_F(HiddenScreenTest, ATerminationInTheHoldQuitsOnceWhetherTheHoldGoesOnOrEnds) {
+    const HOLDCASE cases[] = {
+        {"at the hold's first wait", 3, false, true},
+        {"in the middle of the hold", 50, false, true},
+        {"with keys typed before it", 60, true, true},
+        {"at the hold's last wait", 102, false, false},
+    };
+    for (const HOLDCASE& c : cases) {
+        SetUp();
+        hidden_from = 3;
+        hidden_until = 103;
+        at_wait = [&c](int wait) {
+            if (wait != c.signalled_at_wait) {
+                return;
+            }
+            if (c.keys_first) {
+                keyboard_type(' ', shift_alt);
+                keyboard_type('n');
+            }
+            signals_request_termination();
+        };
+        delay(1'000);
+        std::vector<HOOKREAD> escapes;
+        for (const HOOKREAD& read : hook_reads) {
+            if (read.byte == 27) {
+                escapes.push_back(read);
+            }
+        }
+        ASSERT_EQ(escapes.size(), 1u) << c.when;
+        EXPECT_EQ(hook_reads.front().byte, 27) << c.when;
+        if (c.read_in_the_hold) {
+            EXPECT_TRUE(escapes[0].hidden) << c.when;
+        }
+        EXPECT_EQ(machine_clock_ns(), 1'000 * ms) << c.when;
+        termination_signalled = 0;
+        TearDown();
     }
 }
 

@@ -38,9 +38,15 @@ void Monkey::onwait(int gamesplayed) {
     }
     // With a boss or about screen open over the question, keep playing at
     // random until it is gone.
-    if (openquestion() == QUESTION::playagain && gamesplayed >= games && interruptactive == 0) {
-        keyboard_type('n');
-        return;
+    if (openquestion() == QUESTION::playagain && interruptactive == 0) {
+        if (playingon) {
+            keyboard_type('y');
+            return;
+        }
+        if (gamesplayed >= games) {
+            keyboard_type('n');
+            return;
+        }
     }
     if (below(4) != 0) {
         return;
@@ -67,7 +73,8 @@ void Monkey::letgo() {
 void Monkey::press() {
     const int kind = below(100);
     if (kind < 80) {
-        keyboard_type(answers[below(sizeof answers)]);
+        const unsigned char key = answers[below(sizeof answers)];
+        keyboard_type(playingon && key == 'n' ? 'y' : key);
     } else if (kind < 92) {
         keyboard_type_extended(moves[below(sizeof moves)]);
     } else if (kind < 94) {
@@ -75,7 +82,9 @@ void Monkey::press() {
     } else if (kind < 96) {
         keyboard_type('-');
     } else if (kind < 97) {
-        keyboard_type_extended(lookback[below(sizeof lookback)]);
+        // The statistics read the whole history, which a run that plays on
+        // makes longer with every game: only the about screen, then.
+        keyboard_type_extended(lookback[playingon ? 0 : below(sizeof lookback)]);
     } else {
         keyboard_type(' ', below(2) == 0 ? shift_alt : shift_ctrl);
     }
