@@ -145,7 +145,7 @@ void addresult(BIDWORTH& option, const SEATVIEW& view, const HANDPOINTS& points,
 // Plays each answer out over sampled deals and ranks the answers best first.
 BIDCHOICE judge(const SEATVIEW& view, std::vector<BIDWORTH> options, bool firstround) {
     ExpertRandom random(seedofview(view));
-    std::vector<SAMPLEDDEAL> deals = sampledeals(view, expertsettings.bidsamples, random);
+    std::vector<SAMPLEDDEAL> deals = sampledeals(view, view.settings.bidsamples, random);
     int count = static_cast<int>(deals.size());
     for (const SAMPLEDDEAL& deal : deals) {
         BidPlayout playout(view, deal);

@@ -4,8 +4,6 @@
 
 #include "expert/exscore.h"
 
-EXPERTSETTINGS expertsettings;
-
 namespace {
 
 int sideof(int seat) {
@@ -103,7 +101,7 @@ CARDCHOICE expertcard(const SEATVIEW& view) {
         return choice;
     }
     ExpertRandom random(seedofview(view));
-    std::vector<SAMPLEDDEAL> deals = sampledeals(view, expertsettings.playsamples, random);
+    std::vector<SAMPLEDDEAL> deals = sampledeals(view, view.settings.playsamples, random);
     int count = static_cast<int>(deals.size());
     int side = sideof(view.seat);
     int taken = view.tricks[side];
@@ -140,7 +138,7 @@ CARDCHOICE expertdiscard(const SEATVIEW& view) {
         choice.options.push_back({c, 0, 0});
     }
     ExpertRandom random(seedofview(view));
-    std::vector<SAMPLEDDEAL> deals = sampledeals(view, expertsettings.discardsamples, random);
+    std::vector<SAMPLEDDEAL> deals = sampledeals(view, view.settings.discardsamples, random);
     int count = static_cast<int>(deals.size());
     int leader = nextinplay(view.dealer, view.sittingout);
     int makers = makerside(view);
@@ -165,7 +163,7 @@ CARDCHOICE expertpartnercard(const SEATVIEW& view) {
     // The partner will sit out, but its cards are in play until it passes.
     asked.sittingout = -1;
     ExpertRandom random(seedofview(view));
-    std::vector<SAMPLEDDEAL> deals = sampledeals(asked, expertsettings.discardsamples, random);
+    std::vector<SAMPLEDDEAL> deals = sampledeals(asked, view.settings.discardsamples, random);
     int count = static_cast<int>(deals.size());
     int leader = nextinplay(view.dealer, view.seat);
     int makers = makerside(view);

@@ -21,13 +21,6 @@ struct CARDCHOICE {
     signed char card() const { return options.empty() ? -1 : options.front().card; }
 };
 
-struct EXPERTSETTINGS {
-    int playsamples = 192;
-    int discardsamples = 96;
-    int bidsamples = 160;
-};
-extern EXPERTSETTINGS expertsettings;
-
 // The one solver of all the expert's searches; its table lives between them.
 Solver& expertsolver();
 
