@@ -142,6 +142,22 @@ void addresult(BIDWORTH& option, const SEATVIEW& view, const HANDPOINTS& points,
     option.worth += worthofpoints(points, side, view.score, view.target) / deals;
 }
 
+// The higher worth, then the more points; between equal ones the bid that
+// risks less (a pass, then a bid with the partner, then alone), then the
+// suits in their order.
+bool betterbid(const BIDWORTH& a, const BIDWORTH& b) {
+    if (a.worth != b.worth) {
+        return a.worth > b.worth;
+    }
+    if (a.points != b.points) {
+        return a.points > b.points;
+    }
+    if (a.answer != b.answer) {
+        return a.answer < b.answer;
+    }
+    return a.suit < b.suit;
+}
+
 // Plays each answer out over sampled deals and ranks the answers best first.
 BIDCHOICE judge(const SEATVIEW& view, std::vector<BIDWORTH> options, bool firstround) {
     ExpertRandom random(seedofview(view));
@@ -163,12 +179,7 @@ BIDCHOICE judge(const SEATVIEW& view, std::vector<BIDWORTH> options, bool firstr
             addresult(option, view, points, count);
         }
     }
-    std::stable_sort(options.begin(), options.end(), [](const BIDWORTH& a, const BIDWORTH& b) {
-        if (a.worth != b.worth) {
-            return a.worth > b.worth;
-        }
-        return a.points > b.points;
-    });
+    std::stable_sort(options.begin(), options.end(), betterbid);
     return BIDCHOICE{options};
 }
 

@@ -41,5 +41,15 @@ CARDCHOICE expertpartnercard(const SEATVIEW& view);
 // leaves a void, else the lowest plain card, else the lowest trump.
 signed char quickdiscard(const std::vector<signed char>& hand, int trumpsuit);
 
-// Orders the options best first.
-void rankoptions(std::vector<CARDWORTH>& options);
+// Between cards of equal worth and equal points: the lowest, keeping
+// strength back (a card to play, a discard), or the highest (the card a lone
+// player's partner passes); the pimc rung takes the first one held.
+struct TIEBREAK {
+    enum RULE { lowest, highest, firstheld };
+    RULE rule = lowest;
+    int trumpsuit = -1;
+};
+
+// Orders the options best first: the higher worth, then the more points,
+// then the tie-break.
+void rankoptions(std::vector<CARDWORTH>& options, const TIEBREAK& tiebreak);
