@@ -81,3 +81,10 @@ match: deps
 	cmake -S . -B build-match -DCMAKE_BUILD_TYPE=Release -DEUCHRE_TESTS=OFF
 	cmake --build build-match -j $(JOBS) --target euchre_match
 	./build-match/euchre_match $(A) $(B) --pairs $(PAIRS) --jobs $(JOBS)
+
+# The calibration of the expert's bids: expected and got, by kind, seat and bin.
+.PHONY: calibrate
+calibrate: deps
+	cmake -S . -B build-match -DCMAKE_BUILD_TYPE=Release -DEUCHRE_TESTS=OFF
+	cmake --build build-match -j $(JOBS) --target euchre_calibrate
+	./build-match/euchre_calibrate $(A) $(B) --pairs $(PAIRS) --jobs $(JOBS)

@@ -8,6 +8,8 @@
 
 namespace {
 
+BIDWATCHER bidwatcher = nullptr;
+
 using HAND = std::vector<signed char>;
 
 HAND without(const HAND& cards, signed char cardnum) {
@@ -180,10 +182,18 @@ BIDCHOICE judge(const SEATVIEW& view, std::vector<BIDWORTH> options, bool firstr
         }
     }
     std::stable_sort(options.begin(), options.end(), betterbid);
-    return BIDCHOICE{options};
+    BIDCHOICE choice{options};
+    if (bidwatcher != nullptr) {
+        bidwatcher(view, choice, firstround);
+    }
+    return choice;
 }
 
 } // namespace
+
+void watchbids(BIDWATCHER watcher) {
+    bidwatcher = watcher;
+}
 
 BIDCHOICE expertturnedup(const SEATVIEW& view) {
     signed char suit = static_cast<signed char>(view.upcard / 6);
