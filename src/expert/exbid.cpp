@@ -128,12 +128,9 @@ class BidPlayout {
         return best;
     }
 
-    // The quick discard for the seats that play the expert way, the classic one
-    // for the others.
+    // The quick discard for the expert's own seat, the classic one for the others.
     signed char discardof(int seat, const HAND& six, int trumpsuit) const {
-        bool expertway =
-            seat == view.seat || (view.settings.expertdiscards && view.expertseat[seat]);
-        return expertway ? quickdiscard(six, trumpsuit) : classicdiscard(six, trumpsuit);
+        return seat == view.seat ? quickdiscard(six, trumpsuit) : classicdiscard(six, trumpsuit);
     }
 
     const SEATVIEW& view;

@@ -72,9 +72,6 @@ SEATVIEW viewofseat(signed char person) {
     view.passbest = passbest;
     view.dealerstuck = stickdealer;
     view.settings = seatstyle[person] == pimcstyle ? pimcsettings() : expertsettings;
-    for (signed char other = 0; other < 4; ++other) {
-        view.expertseat[other] = playsexpert(other);
-    }
     if (seatstyle[person] == openstyle) {
         view.open = true;
         for (signed char other = 0; other < 4; ++other) {

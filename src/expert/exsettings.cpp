@@ -9,7 +9,6 @@ EXPERTSETTINGS pimcsettings() {
     settings.bidsamples = 160;
     settings.buriedupcard = false;
     settings.passedupcard = false;
-    settings.expertdiscards = false;
     settings.statedtiebreak = false;
     return settings;
 }

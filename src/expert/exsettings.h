@@ -13,9 +13,6 @@ struct EXPERTSETTINGS {
     // A dealer sitting out behind a lone partner may have passed the
     // turned-up card to the lone player.
     bool passedupcard = true;
-    // In a bid's playout the other seats that play the expert way lay away
-    // as the expert does, not by the classic rule.
-    bool expertdiscards = true;
     // Answers of equal worth and points go to the lowest card and to the
     // bid that risks least, not to the first one held.
     bool statedtiebreak = true;

@@ -39,9 +39,6 @@ struct SEATVIEW {
     // cards still in play.
     bool open = false;
     std::vector<signed char> openhands[4];
-    // The seats that choose the expert way; the others follow the classic
-    // rules.
-    bool expertseat[4] = {false, false, false, false};
     // How the seat's expert plays.
     EXPERTSETTINGS settings;
 };
