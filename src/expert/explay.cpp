@@ -141,7 +141,7 @@ CARDCHOICE expertcard(const SEATVIEW& view) {
             addresult(option, view, makertricks, count);
         }
     }
-    rankoptions(choice.options, tiebreakof(view, TIEBREAK::lowest));
+    rankoptions(choice.options, tiebreakof(view, TIEBREAK::highest));
     return choice;
 }
 

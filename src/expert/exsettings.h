@@ -13,8 +13,8 @@ struct EXPERTSETTINGS {
     // A dealer sitting out behind a lone partner may have passed the
     // turned-up card to the lone player.
     bool passedupcard = true;
-    // Answers of equal worth and points go to the lowest card and to the
-    // bid that risks least, not to the first one held.
+    // Cards of equal worth and points go by a stated rule (explay.h), not
+    // to the first one held.
     bool statedtiebreak = true;
 };
 

@@ -284,13 +284,14 @@ TEST_F(ExpertTable, EqualAnswersGoByAStatedRule) {
 }
 
 // Seat 0 must follow the ace of clubs with the king or the nine, and the
-// trumps left in every other hand take both tricks whichever it keeps: it
-// plays the nine and keeps the king, whatever order it holds them in.
-TEST_F(ExpertTable, KeepsTheHigherOfTwoEqualCardsBack) {
+// trumps left in every other hand take both tricks whichever it plays: of
+// the equal cards it plays the higher, whatever order it holds them in;
+// the pimc rung plays the first it holds.
+TEST_F(ExpertTable, PlaysTheHigherOfTwoEqualCards) {
     maketrump(3);
     cardturnedup = cardnamed("10C");
     gamedata.whomadetrump = 1;
-    givehand(0, {"KC", "9C"});
+    givehand(0, {"9C", "KC"});
     givehand(1, {"JS", "9S"});
     givehand(2, {"AS", "KS"});
     givehand(3, {"QS"});
@@ -309,9 +310,9 @@ TEST_F(ExpertTable, KeepsTheHigherOfTwoEqualCardsBack) {
             {3, "AC"}});
     score[1].tricks = 3;
     seatstyle[0] = openstyle;
-    EXPECT_EQ(nameofcard(expertcard(viewofseat(0)).card()), "9C");
-    seatstyle[0] = pimcstyle;
     EXPECT_EQ(nameofcard(expertcard(viewofseat(0)).card()), "KC");
+    seatstyle[0] = pimcstyle;
+    EXPECT_EQ(nameofcard(expertcard(viewofseat(0)).card()), "9C");
     seatstyle[0] = classicstyle;
 }
 
