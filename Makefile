@@ -71,7 +71,7 @@ bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DEUCHRE_TESTS=OFF -DEUCHRE_BENCH=ON
 	cmake --build build-bench -j $(JOBS) --target bench
 
-# The duplicate match between two ways of playing: classic, expert or open.
+# The duplicate match between two ways of playing: classic, expert, pimc or open.
 A ?= expert
 B ?= classic
 PAIRS ?= 2000
