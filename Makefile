@@ -81,7 +81,7 @@ bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DEUCHRE_TESTS=OFF -DEUCHRE_BENCH=ON
 	cmake --build build-bench -j $(JOBS) --target bench
 
-# The duplicate match between two ways of playing: classic, expert or open.
+# The duplicate match between two ways of playing: classic, expert, pimc or open.
 A ?= expert
 B ?= classic
 PAIRS ?= 2000
@@ -91,3 +91,10 @@ match: deps
 	cmake -S . -B build-match -DCMAKE_BUILD_TYPE=Release -DEUCHRE_TESTS=OFF
 	cmake --build build-match -j $(JOBS) --target euchre_match
 	./build-match/euchre_match $(A) $(B) --pairs $(PAIRS) --jobs $(JOBS)
+
+# The calibration of the expert's bids: expected and got, by kind, seat and bin.
+.PHONY: calibrate
+calibrate: deps
+	cmake -S . -B build-match -DCMAKE_BUILD_TYPE=Release -DEUCHRE_TESTS=OFF
+	cmake --build build-match -j $(JOBS) --target euchre_calibrate
+	./build-match/euchre_calibrate $(A) $(B) --pairs $(PAIRS) --jobs $(JOBS)

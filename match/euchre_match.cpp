@@ -5,7 +5,7 @@
 //
 //   euchre_match A B [--pairs N] [--seed S] [--jobs J]
 //
-// A and B are classic, expert or open. One line per figure,
+// A and B are classic, expert, open or pimc. One line per figure,
 // "match: NAME VALUE UNIT", then the summary line.
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,9 +41,9 @@ struct GAMERESULT {
 
 // The style named on the command line; false for an unknown name.
 bool styleof(const char* name, signed char* style) {
-    const char* names[3] = {"classic", "expert", "open"};
-    const signed char styles[3] = {classicstyle, expertstyle, openstyle};
-    for (int n = 0; n < 3; ++n) {
+    const char* names[4] = {"classic", "expert", "open", "pimc"};
+    const signed char styles[4] = {classicstyle, expertstyle, openstyle, pimcstyle};
+    for (int n = 0; n < 4; ++n) {
         if (std::strcmp(name, names[n]) == 0) {
             *style = styles[n];
             return true;
@@ -124,7 +124,7 @@ unsigned numberafter(int& n, int argc, char** argv, unsigned least) {
 int usage(const char* program) {
     std::fprintf(stderr,
                  "usage: %s A B [--pairs N] [--seed S] [--jobs J]\n"
-                 "  A and B: classic, expert or open\n",
+                 "  A and B: classic, expert, open or pimc\n",
                  program);
     return 2;
 }

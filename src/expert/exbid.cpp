@@ -8,6 +8,8 @@
 
 namespace {
 
+BIDWATCHER bidwatcher = nullptr;
+
 using HAND = std::vector<signed char>;
 
 HAND without(const HAND& cards, signed char cardnum) {
@@ -142,10 +144,26 @@ void addresult(BIDWORTH& option, const SEATVIEW& view, const HANDPOINTS& points,
     option.worth += worthofpoints(points, side, view.score, view.target) / deals;
 }
 
+// The higher worth, then the more points; between equal ones the bid that
+// risks less (a pass, then a bid with the partner, then alone), then the
+// suits in their order.
+bool betterbid(const BIDWORTH& a, const BIDWORTH& b) {
+    if (a.worth != b.worth) {
+        return a.worth > b.worth;
+    }
+    if (a.points != b.points) {
+        return a.points > b.points;
+    }
+    if (a.answer != b.answer) {
+        return a.answer < b.answer;
+    }
+    return a.suit < b.suit;
+}
+
 // Plays each answer out over sampled deals and ranks the answers best first.
 BIDCHOICE judge(const SEATVIEW& view, std::vector<BIDWORTH> options, bool firstround) {
     ExpertRandom random(seedofview(view));
-    std::vector<SAMPLEDDEAL> deals = sampledeals(view, expertsettings.bidsamples, random);
+    std::vector<SAMPLEDDEAL> deals = sampledeals(view, view.settings.bidsamples, random);
     int count = static_cast<int>(deals.size());
     for (const SAMPLEDDEAL& deal : deals) {
         BidPlayout playout(view, deal);
@@ -163,16 +181,19 @@ BIDCHOICE judge(const SEATVIEW& view, std::vector<BIDWORTH> options, bool firstr
             addresult(option, view, points, count);
         }
     }
-    std::stable_sort(options.begin(), options.end(), [](const BIDWORTH& a, const BIDWORTH& b) {
-        if (a.worth != b.worth) {
-            return a.worth > b.worth;
-        }
-        return a.points > b.points;
-    });
-    return BIDCHOICE{options};
+    std::stable_sort(options.begin(), options.end(), betterbid);
+    BIDCHOICE choice{options};
+    if (bidwatcher != nullptr) {
+        bidwatcher(view, choice, firstround);
+    }
+    return choice;
 }
 
 } // namespace
+
+void watchbids(BIDWATCHER watcher) {
+    bidwatcher = watcher;
+}
 
 BIDCHOICE expertturnedup(const SEATVIEW& view) {
     signed char suit = static_cast<signed char>(view.upcard / 6);

@@ -26,6 +26,11 @@ struct BIDCHOICE {
     signed char suit() const { return options.front().suit; }
 };
 
+// Told of every bid the expert judges, once it is ranked; none by default.
+// The calibration tool listens here.
+using BIDWATCHER = void (*)(const SEATVIEW& view, const BIDCHOICE& choice, bool firstround);
+void watchbids(BIDWATCHER watcher);
+
 // The first round: pass, order up (or pick up) or go alone.
 BIDCHOICE expertturnedup(const SEATVIEW& view);
 // The second round: pass, or name one of the other three suits, alone or not.

@@ -8,8 +8,11 @@
 
 constexpr signed char classicstyle = 0;
 constexpr signed char expertstyle = 1;
-// Sees every hand: the bound of what any player could reach.
+// Sees every hand and solves the true deal.
 constexpr signed char openstyle = 2;
+// The expert as it played before its model of the deal was mended: a fixed
+// rung to measure the expert against.
+constexpr signed char pimcstyle = 3;
 
 extern signed char seatstyle[4];
 

@@ -4,8 +4,6 @@
 
 #include "expert/exscore.h"
 
-EXPERTSETTINGS expertsettings;
-
 namespace {
 
 int sideof(int seat) {
@@ -40,6 +38,11 @@ std::vector<signed char> withoutcard(const std::vector<signed char>& cards, sign
     return rest;
 }
 
+// The stated rule for equal answers, or the first held for the pimc rung.
+TIEBREAK tiebreakof(const SEATVIEW& view, TIEBREAK::RULE rule) {
+    return {view.settings.statedtiebreak ? rule : TIEBREAK::firstheld, view.trumpsuit};
+}
+
 } // namespace
 
 Solver& expertsolver() {
@@ -47,13 +50,22 @@ Solver& expertsolver() {
     return solver;
 }
 
-void rankoptions(std::vector<CARDWORTH>& options) {
-    std::stable_sort(options.begin(), options.end(), [](const CARDWORTH& a, const CARDWORTH& b) {
+void rankoptions(std::vector<CARDWORTH>& options, const TIEBREAK& tiebreak) {
+    auto better = [&tiebreak](const CARDWORTH& a, const CARDWORTH& b) {
         if (a.worth != b.worth) {
             return a.worth > b.worth;
         }
-        return a.points > b.points;
-    });
+        if (a.points != b.points || tiebreak.rule == TIEBREAK::firstheld) {
+            return a.points > b.points;
+        }
+        int sa = strength(a.card, tiebreak.trumpsuit);
+        int sb = strength(b.card, tiebreak.trumpsuit);
+        if (sa != sb) {
+            return tiebreak.rule == TIEBREAK::lowest ? sa < sb : sa > sb;
+        }
+        return a.card < b.card;
+    };
+    std::stable_sort(options.begin(), options.end(), better);
 }
 
 int tricksofdeal(const std::vector<signed char>* hands, int trumpsuit, int sittingout, int leader) {
@@ -103,7 +115,7 @@ CARDCHOICE expertcard(const SEATVIEW& view) {
         return choice;
     }
     ExpertRandom random(seedofview(view));
-    std::vector<SAMPLEDDEAL> deals = sampledeals(view, expertsettings.playsamples, random);
+    std::vector<SAMPLEDDEAL> deals = sampledeals(view, view.settings.playsamples, random);
     int count = static_cast<int>(deals.size());
     int side = sideof(view.seat);
     int taken = view.tricks[side];
@@ -129,7 +141,7 @@ CARDCHOICE expertcard(const SEATVIEW& view) {
             addresult(option, view, makertricks, count);
         }
     }
-    rankoptions(choice.options);
+    rankoptions(choice.options, tiebreakof(view, TIEBREAK::highest));
     return choice;
 }
 
@@ -140,7 +152,7 @@ CARDCHOICE expertdiscard(const SEATVIEW& view) {
         choice.options.push_back({c, 0, 0});
     }
     ExpertRandom random(seedofview(view));
-    std::vector<SAMPLEDDEAL> deals = sampledeals(view, expertsettings.discardsamples, random);
+    std::vector<SAMPLEDDEAL> deals = sampledeals(view, view.settings.discardsamples, random);
     int count = static_cast<int>(deals.size());
     int leader = nextinplay(view.dealer, view.sittingout);
     int makers = makerside(view);
@@ -151,7 +163,7 @@ CARDCHOICE expertdiscard(const SEATVIEW& view) {
             addresult(option, view, makers == 0 ? even : 5 - even, count);
         }
     }
-    rankoptions(choice.options);
+    rankoptions(choice.options, tiebreakof(view, TIEBREAK::lowest));
     return choice;
 }
 
@@ -165,7 +177,7 @@ CARDCHOICE expertpartnercard(const SEATVIEW& view) {
     // The partner will sit out, but its cards are in play until it passes.
     asked.sittingout = -1;
     ExpertRandom random(seedofview(view));
-    std::vector<SAMPLEDDEAL> deals = sampledeals(asked, expertsettings.discardsamples, random);
+    std::vector<SAMPLEDDEAL> deals = sampledeals(asked, view.settings.discardsamples, random);
     int count = static_cast<int>(deals.size());
     int leader = nextinplay(view.dealer, view.seat);
     int makers = makerside(view);
@@ -181,6 +193,6 @@ CARDCHOICE expertpartnercard(const SEATVIEW& view) {
         }
         deal.cards[static_cast<int>(view.maker)] = lone;
     }
-    rankoptions(choice.options);
+    rankoptions(choice.options, tiebreakof(view, TIEBREAK::highest));
     return choice;
 }

@@ -21,13 +21,6 @@ struct CARDCHOICE {
     signed char card() const { return options.empty() ? -1 : options.front().card; }
 };
 
-struct EXPERTSETTINGS {
-    int playsamples = 192;
-    int discardsamples = 96;
-    int bidsamples = 160;
-};
-extern EXPERTSETTINGS expertsettings;
-
 // The one solver of all the expert's searches; its table lives between them.
 Solver& expertsolver();
 
@@ -48,5 +41,16 @@ CARDCHOICE expertpartnercard(const SEATVIEW& view);
 // leaves a void, else the lowest plain card, else the lowest trump.
 signed char quickdiscard(const std::vector<signed char>& hand, int trumpsuit);
 
-// Orders the options best first.
-void rankoptions(std::vector<CARDWORTH>& options);
+// Between cards of equal worth and equal points: the highest to play and to
+// pass to a lone partner, the lowest to lay away; the pimc rung takes the
+// first one held. Against the classic seats, playing the lowest of equal
+// cards lost about 0.03 points a deal, the highest none.
+struct TIEBREAK {
+    enum RULE { lowest, highest, firstheld };
+    RULE rule = lowest;
+    int trumpsuit = -1;
+};
+
+// Orders the options best first: the higher worth, then the more points,
+// then the tie-break.
+void rankoptions(std::vector<CARDWORTH>& options, const TIEBREAK& tiebreak);

@@ -1,5 +1,6 @@
 #include "expert/exsampler.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "expert/excards.h"
@@ -26,25 +27,45 @@ int suitofcard(signed char cardnum, signed char trumpsuit) {
 
 } // namespace
 
-DealSampler::DealSampler(const SAMPLEPLAN& given) : plan(given), start(5, 0) {
+DealSampler::DealSampler(const SAMPLEPLAN& given) : plan(given), heldstart(5, 0) {
     int inhands = 0;
     for (int seat = 0; seat < 4; ++seat) {
-        start[static_cast<std::size_t>(seat)] = plan.need[seat];
+        heldstart[static_cast<std::size_t>(seat)] = plan.need[seat];
         inhands += plan.need[seat];
     }
-    if (plan.holder >= 0) {
-        start[static_cast<std::size_t>(plan.holder)]--;
-        inhands--;
-    }
-    start[outofplay] = static_cast<int>(plan.unseen.size()) - inhands;
+    heldstart[outofplay] = static_cast<int>(plan.unseen.size()) - inhands;
+    outstart = heldstart;
     for (signed char cardnum : plan.unseen) {
         suitcards[suitofcard(cardnum, plan.trumpsuit)].push_back(cardnum);
     }
-    bool fits = start[outofplay] >= 0;
-    for (int room : start) {
-        fits = fits && room >= 0;
+    if (plan.holder < 0) {
+        heldweight = weightof(heldstart, 1);
+        return;
     }
-    total = fits ? ways(0, start) : 0;
+    heldstart[static_cast<std::size_t>(plan.holder)]--;
+    heldstart[outofplay]++;
+    if (plan.heldchance >= 1) {
+        heldweight = weightof(heldstart, 1);
+        return;
+    }
+    const bool shownout = plan.isvoid[plan.holder][suitofcard(plan.heldcard, plan.trumpsuit)];
+    heldweight = shownout ? 0 : weightof(heldstart, plan.heldchance);
+    outweight = weightof(outstart, 1 - plan.heldchance);
+}
+
+// The chance of the case times how likely what the seats showed is in it:
+// the deals that agree over all the deals the room allows.
+double DealSampler::weightof(const CAPACITY& room, double chance) {
+    for (int left : room) {
+        if (left < 0) {
+            return 0;
+        }
+    }
+    if (chance <= 0) {
+        return 0;
+    }
+    double agreeing = ways(0, room);
+    return chance >= 1 ? agreeing : chance * agreeing / multinomial(room);
 }
 
 // Every way of sharing the suit's cards among the places with room that may
@@ -102,10 +123,12 @@ double DealSampler::ways(int suit, const CAPACITY& room) {
 
 SAMPLEDDEAL DealSampler::draw(ExpertRandom& random) {
     SAMPLEDDEAL deal;
+    bool held =
+        outweight <= 0 || (heldweight > 0 && random.unit() * (heldweight + outweight) < heldweight);
     if (plan.holder >= 0) {
-        deal.cards[plan.holder].push_back(plan.heldcard);
+        deal.cards[held ? plan.holder : outofplay].push_back(plan.heldcard);
     }
-    CAPACITY room = start;
+    CAPACITY room = held ? heldstart : outstart;
     for (int suit = 0; suit < 4; ++suit) {
         std::vector<CAPACITY> options;
         splits(suit, room, options);
@@ -140,4 +163,42 @@ SAMPLEDDEAL DealSampler::draw(ExpertRandom& random) {
         }
     }
     return deal;
+}
+
+// Every unseen card once, the right number of them in each place, none in
+// a suit its seat showed out of; the cards the seat has seen are passed over.
+bool DealSampler::fitsroom(const SAMPLEDDEAL& deal, const CAPACITY& room) const {
+    std::vector<int> seen(24, 0);
+    for (std::size_t where = 0; where < 5; ++where) {
+        int unseen = 0;
+        for (signed char cardnum : deal.cards[where]) {
+            if (std::find(plan.unseen.begin(), plan.unseen.end(), cardnum) == plan.unseen.end()) {
+                continue;
+            }
+            seen[static_cast<std::size_t>(cardnum)]++;
+            unseen++;
+            if (where < 4 && plan.isvoid[where][suitofcard(cardnum, plan.trumpsuit)]) {
+                return false;
+            }
+        }
+        if (unseen != room[where]) {
+            return false;
+        }
+    }
+    for (signed char cardnum : plan.unseen) {
+        if (seen[static_cast<std::size_t>(cardnum)] != 1) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DealSampler::candraw(const SAMPLEDDEAL& deal) const {
+    if (plan.holder < 0) {
+        return heldweight > 0 && fitsroom(deal, heldstart);
+    }
+    const std::vector<signed char>& hand = deal.cards[plan.holder];
+    const bool held = std::find(hand.begin(), hand.end(), plan.heldcard) != hand.end();
+    return held ? heldweight > 0 && fitsroom(deal, heldstart)
+                : outweight > 0 && fitsroom(deal, outstart);
 }

@@ -17,6 +17,66 @@ int playersintrick(const SEATVIEW& view) {
     return view.sittingout >= 0 ? 3 : 4;
 }
 
+// Expert dealers were seen to bury the turned-up card about once in 500
+// pick-ups, classic ones never; a dealer sitting out may keep any card back.
+// Neither is ever ruled out, since the human may do either.
+constexpr double unlikely = 0.005;
+
+// Whether the card was in a hand other than a sitting-out dealer's and a
+// lone player's at the deal: the seat's own, or played by a defender.
+bool notwiththedealer(const SEATVIEW& view, signed char cardnum) {
+    if (contains(view.hand, view.handcount, cardnum) ||
+        contains(view.away, view.awaycount, cardnum)) {
+        return true;
+    }
+    for (int n = 0; n < view.playedcount; ++n) {
+        if (view.played[n] == cardnum && view.playedby[n] != view.maker) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The chance that a sitting-out dealer's best card was the turned-up one:
+// none of the higher trumps was among the dealer's five, drawn from the
+// cards that may have been with the dealer; never quite certain.
+double upcardpassedchance(const SEATVIEW& view) {
+    int upbit = cardbit(view.upcard, view.trumpsuit);
+    int higher = 0;
+    int pool = 0;
+    for (signed char cardnum = 0; cardnum < 24; ++cardnum) {
+        if (cardnum == view.upcard || notwiththedealer(view, cardnum)) {
+            continue;
+        }
+        ++pool;
+        int bit = cardbit(cardnum, view.trumpsuit);
+        higher += groupofbit(bit) == 0 && bit > upbit ? 1 : 0;
+    }
+    double chance = 1;
+    for (int k = 0; k < 5; ++k) {
+        chance *= static_cast<double>(std::max(pool - higher - k, 0)) / std::max(pool - k, 1);
+    }
+    return std::min(chance, 1 - unlikely);
+}
+
+// Where the turned-up card may be: with the dealer who took it (or, rarely,
+// buried again), or passed by a dealer sitting out to the lone player.
+void placeupcard(const SEATVIEW& view, SAMPLEPLAN& plan) {
+    if (view.upcardtaken != 1 || view.dealer < 0 || view.dealer == view.seat ||
+        contains(view.played, view.playedcount, view.upcard)) {
+        return;
+    }
+    if (view.dealer != view.sittingout) {
+        plan.heldcard = view.upcard;
+        plan.holder = view.dealer;
+        plan.heldchance = view.settings.buriedupcard ? 1 - unlikely : 1;
+    } else if (view.settings.passedupcard && view.passbest != 0 && view.seat != view.maker) {
+        plan.heldcard = view.upcard;
+        plan.holder = view.maker;
+        plan.heldchance = upcardpassedchance(view);
+    }
+}
+
 } // namespace
 
 int nextinplay(int seat, int sittingout) {
@@ -50,11 +110,6 @@ int cardsheld(const SEATVIEW& view, int seat) {
 SAMPLEPLAN planofview(const SEATVIEW& view) {
     SAMPLEPLAN plan;
     plan.trumpsuit = view.trumpsuit;
-    bool upcardplayed = contains(view.played, view.playedcount, view.upcard);
-    // A dealer sitting out keeps the card out of play.
-    bool dealerholdsupcard = view.upcardtaken == 1 && view.dealer >= 0 &&
-                             view.dealer != view.seat && view.dealer != view.sittingout &&
-                             !upcardplayed;
     for (signed char cardnum = 0; cardnum < 24; ++cardnum) {
         if (cardnum == view.upcard || contains(view.hand, view.handcount, cardnum) ||
             contains(view.played, view.playedcount, cardnum) ||
@@ -66,10 +121,7 @@ SAMPLEPLAN planofview(const SEATVIEW& view) {
     for (int seat = 0; seat < 4; ++seat) {
         plan.need[seat] = seat == view.seat ? 0 : cardsheld(view, seat);
     }
-    if (dealerholdsupcard) {
-        plan.heldcard = view.upcard;
-        plan.holder = view.dealer;
-    }
+    placeupcard(view, plan);
     int size = playersintrick(view);
     for (int first = 0; first < view.playedcount; first += size) {
         int led = suitunder(view.played[first], view.trumpsuit);

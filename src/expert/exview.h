@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "expert/exsampler.h"
+#include "expert/exsettings.h"
 #include "expert/exsolver.h"
 
 struct SEATVIEW {
@@ -38,6 +39,8 @@ struct SEATVIEW {
     // cards still in play.
     bool open = false;
     std::vector<signed char> openhands[4];
+    // How the seat's expert plays.
+    EXPERTSETTINGS settings;
 };
 
 // Cards of the current trick, and who led it.

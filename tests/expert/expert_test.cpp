@@ -243,3 +243,127 @@ TEST_F(ExpertTable, TheSuitHintWeighsTheAnswerTheHumanChose) {
         EXPECT_EQ(hint.button, best) << answer;
     }
 }
+
+// Seat 1 went alone on the right bower turned up by seat 3, its partner, who
+// sat out and passed it over. Seat 0 leads the fourth trick with the left
+// bower and the ace of spades against a lone hand that has three tricks: the
+// left bower cannot take the right, so leading it risks a lone march. The
+// pimc rung, which lost the turned-up card, counts it as a sure trick.
+TEST_F(ExpertTable, ADefenderKnowsTheLonePlayerWasPassedTheTurnedUpCard) {
+    maketrump(0);
+    cardturnedup = cardnamed("JH");
+    passbest = 1;
+    gamedata.whohascardturnedup = 3;
+    gamedata.whomadetrump = 1;
+    gamedata.loaner = 1;
+    player[1].isalone = 1;
+    player[3].isingame = 0;
+    givehand(0, {"JD", "AS"});
+    givehand(1, {"JH", "9C"});
+    givehand(2, {"9D", "10C"});
+    givehand(3, {"10S", "KS", "QD", "KD", "9H"});
+    played({{0, "9S"},
+            {1, "AH"},
+            {2, "10S"},
+            {1, "KH"},
+            {2, "10D"},
+            {0, "10H"},
+            {1, "AC"},
+            {2, "KC"},
+            {0, "QC"}});
+    score[1].tricks = 3;
+    auto leftbower = [](const CARDCHOICE& choice) {
+        for (const CARDWORTH& option : choice.options) {
+            if (nameofcard(option.card) == "JD") {
+                return option.points;
+            }
+        }
+        return 0.0;
+    };
+    EXPECT_LT(leftbower(expertcard(viewofseat(0))), -1.5);
+    seatstyle[0] = pimcstyle;
+    EXPECT_NEAR(leftbower(expertcard(viewofseat(0))), -1.0, 1e-9);
+    seatstyle[0] = classicstyle;
+}
+
+// Between answers of equal worth the more points come first, and between
+// cards of equal worth and points the stated rule decides.
+TEST_F(ExpertTable, EqualAnswersGoByAStatedRule) {
+    struct TIECASE {
+        const char* name;
+        TIEBREAK::RULE rule;
+        std::initializer_list<std::pair<const char*, double>> options;
+        const char* first;
+    };
+    const TIECASE cases[] = {
+        {"more points first", TIEBREAK::lowest, {{"9C", 1}, {"AC", 2}}, "AC"},
+        {"the lowest of equal cards", TIEBREAK::lowest, {{"KC", 1}, {"9C", 1}, {"QD", 1}}, "9C"},
+        {"a plain card before a trump", TIEBREAK::lowest, {{"9S", 1}, {"AC", 1}}, "AC"},
+        {"the left bower above the ace of trump", TIEBREAK::highest, {{"AS", 1}, {"JC", 1}}, "JC"},
+        {"the pimc rung keeps the order held", TIEBREAK::firstheld, {{"KC", 1}, {"9C", 1}}, "KC"},
+    };
+    for (const TIECASE& c : cases) {
+        std::vector<CARDWORTH> options;
+        for (const auto& [code, points] : c.options) {
+            options.push_back({cardnamed(code), points, 0.5});
+        }
+        rankoptions(options, {c.rule, 3});
+        EXPECT_EQ(nameofcard(options.front().card), c.first) << c.name;
+    }
+}
+
+// Seat 0 must follow the ace of clubs with the king or the nine, and the
+// trumps left in every other hand take both tricks whichever it plays: of
+// the equal cards it plays the higher, whatever order it holds them in;
+// the pimc rung plays the first it holds.
+TEST_F(ExpertTable, PlaysTheHigherOfTwoEqualCards) {
+    maketrump(3);
+    cardturnedup = cardnamed("10C");
+    gamedata.whomadetrump = 1;
+    givehand(0, {"9C", "KC"});
+    givehand(1, {"JS", "9S"});
+    givehand(2, {"AS", "KS"});
+    givehand(3, {"QS"});
+    played({{0, "9H"},
+            {1, "10H"},
+            {2, "QH"},
+            {3, "KH"},
+            {3, "AH"},
+            {0, "JH"},
+            {1, "9D"},
+            {2, "10D"},
+            {3, "AD"},
+            {0, "JD"},
+            {1, "KD"},
+            {2, "QD"},
+            {3, "AC"}});
+    score[1].tricks = 3;
+    seatstyle[0] = openstyle;
+    EXPECT_EQ(nameofcard(expertcard(viewofseat(0)).card()), "KC");
+    seatstyle[0] = pimcstyle;
+    EXPECT_EQ(nameofcard(expertcard(viewofseat(0)).card()), "9C");
+    seatstyle[0] = classicstyle;
+}
+
+// At game point a single point wins as surely as a march: the worths are
+// equal, and the expert still plays for the march.
+TEST_F(ExpertTable, PlaysForTheMarchAtGamePoint) {
+    maketrump(3);
+    cardturnedup = cardnamed("9S");
+    gamedata.whohascardturnedup = 3;
+    gamedata.whomadetrump = 0;
+    givehand(0, {"AH", "JS", "AS"});
+    givehand(1, {"KS", "9C", "10C"});
+    givehand(2, {"9D", "10D", "QD"});
+    givehand(3, {"QS", "KH", "QH"});
+    played(
+        {{0, "AC"}, {1, "QC"}, {2, "KC"}, {3, "JC"}, {0, "AD"}, {1, "KD"}, {2, "JD"}, {3, "9H"}});
+    score[0].tricks = 2;
+    score[0].points = 9;
+    seatstyle[0] = openstyle;
+    CARDCHOICE choice = expertcard(viewofseat(0));
+    seatstyle[0] = classicstyle;
+    EXPECT_DOUBLE_EQ(choice.options.front().worth, choice.options.back().worth);
+    EXPECT_EQ(nameofcard(choice.card()).back(), 'S');
+    EXPECT_NEAR(choice.options.front().points, 2.0, 1e-9);
+}

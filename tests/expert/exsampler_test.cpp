@@ -81,7 +81,8 @@ SEATVIEW lonehand() {
 
 // Every drawn deal holds the right number of cards in each hand, never a
 // card the seat has seen, every unseen card once, no card of a suit a seat
-// showed out of, and the turned-up card with the dealer who took it.
+// showed out of, and the turned-up card with the dealer who took it, or
+// now and then buried again; and the sampler owns every deal it draws.
 TEST(ExpertSampler, DealsAgreeWithWhatTheSeatKnows) {
     const VIEWCASE cases[] = {
         {"mid hand, voids and the dealer's card", midhand()},
@@ -94,7 +95,9 @@ TEST(ExpertSampler, DealsAgreeWithWhatTheSeatKnows) {
         ExpertRandom random(3);
         std::vector<SAMPLEDDEAL> deals = sampledeals(view, 300, random);
         ASSERT_EQ(deals.size(), 300u) << c.name;
-        for (const SAMPLEDDEAL& deal : deals) {
+        const DealSampler sampler(plan);
+        int held = 0;
+        for (SAMPLEDDEAL& deal : deals) {
             std::vector<int> seen(24, 0);
             for (int where = 0; where < 5; ++where) {
                 if (where < 4 && where != view.seat) {
@@ -119,9 +122,18 @@ TEST(ExpertSampler, DealsAgreeWithWhatTheSeatKnows) {
                 EXPECT_EQ(seen[static_cast<std::size_t>(cardnum)], 1) << c.name;
             }
             if (plan.holder >= 0) {
-                const std::vector<signed char>& held = deal.cards[plan.holder];
-                EXPECT_NE(std::find(held.begin(), held.end(), view.upcard), held.end()) << c.name;
+                const std::vector<signed char>& hand = deal.cards[plan.holder];
+                const std::vector<signed char>& out = deal.cards[outofplay];
+                const bool inhand = std::find(hand.begin(), hand.end(), view.upcard) != hand.end();
+                held += inhand ? 1 : 0;
+                EXPECT_TRUE(inhand || std::find(out.begin(), out.end(), view.upcard) != out.end())
+                    << c.name;
             }
+            deal.cards[static_cast<int>(view.seat)].clear();
+            EXPECT_TRUE(sampler.candraw(deal)) << c.name;
+        }
+        if (plan.holder >= 0) {
+            EXPECT_GT(held, 285) << c.name;
         }
     }
     EXPECT_TRUE(planofview(midhand()).isvoid[0][clubs]);
@@ -158,6 +170,60 @@ TEST(ExpertSampler, EachConsistentDealEquallyOften) {
     for (const auto& [key, count] : counts) {
         EXPECT_NEAR(count, draws / 6, 120) << key;
         EXPECT_TRUE(key[1] == 'C' || key[2] == 'C') << key;
+    }
+}
+
+// Where the turned-up card can be: a dealer who showed out of trump buried
+// it; a dealer sitting out behind a lone partner passed it over, always when
+// it is the right bower, which nothing beats, and otherwise unless it held a
+// higher trump; the pimc rung keeps it with the dealer, or loses it.
+TEST(ExpertSampler, TheTurnedUpCardWhereItCanBe) {
+    SEATVIEW buried = midhand();
+    buried.played[5] = cardnamed("10C");
+    ASSERT_TRUE(planofview(buried).isvoid[1][hearts]);
+    SEATVIEW passed = lonehand();
+    passed.dealer = 2;
+    passed.upcard = cardnamed("JH");
+    SEATVIEW passedlow = passed;
+    passedlow.upcard = cardnamed("KH");
+    struct UPCASE {
+        const char* name;
+        SEATVIEW view;
+        int holder;
+        int held;
+    };
+    SEATVIEW pimcburied = buried;
+    pimcburied.settings = pimcsettings();
+    SEATVIEW pimcpassed = passed;
+    pimcpassed.settings = pimcsettings();
+    const UPCASE cases[] = {
+        {"the dealer showed out of trump", buried, 1, 0},
+        {"the right bower passed to the lone player", passed, 0, 300},
+        {"the king of trump passed or kept back", passedlow, 0, -1},
+        {"pimc: with the dealer void in trump", pimcburied, 1, 300},
+        {"pimc: the card passed is nowhere", pimcpassed, -1, 0},
+    };
+    for (const UPCASE& c : cases) {
+        SAMPLEPLAN plan = planofview(c.view);
+        EXPECT_EQ(plan.holder, c.holder) << c.name;
+        ExpertRandom random(9);
+        int held = 0;
+        for (const SAMPLEDDEAL& deal : sampledeals(c.view, 300, random)) {
+            for (int where = 0; where < 4; ++where) {
+                const std::vector<signed char>& hand = deal.cards[where];
+                if (where != c.view.seat &&
+                    std::find(hand.begin(), hand.end(), c.view.upcard) != hand.end()) {
+                    EXPECT_EQ(where, c.holder) << c.name;
+                    held++;
+                }
+            }
+        }
+        if (c.held >= 0) {
+            EXPECT_NEAR(held, c.held, 3) << c.name;
+        } else {
+            EXPECT_GT(held, 30) << c.name;
+            EXPECT_LT(held, 270) << c.name;
+        }
     }
 }
 

@@ -1,0 +1,14 @@
+#include "expert/exsettings.h"
+
+EXPERTSETTINGS expertsettings;
+
+EXPERTSETTINGS pimcsettings() {
+    EXPERTSETTINGS settings;
+    settings.playsamples = 192;
+    settings.discardsamples = 96;
+    settings.bidsamples = 160;
+    settings.buriedupcard = false;
+    settings.passedupcard = false;
+    settings.statedtiebreak = false;
+    return settings;
+}

@@ -1,0 +1,26 @@
+// The expert's tunables in one record: how many deals it samples for each
+// kind of decision, and which parts of its model of the deal and of its
+// choice are in use. The expert of the previous release is kept as the
+// pimc record, so that every change is measured against a fixed rung.
+#pragma once
+
+struct EXPERTSETTINGS {
+    int playsamples = 192;
+    int discardsamples = 96;
+    int bidsamples = 160;
+    // The dealer may have buried the turned-up card again as its discard.
+    bool buriedupcard = true;
+    // A dealer sitting out behind a lone partner may have passed the
+    // turned-up card to the lone player.
+    bool passedupcard = true;
+    // Cards of equal worth and points go by a stated rule (explay.h), not
+    // to the first one held.
+    bool statedtiebreak = true;
+};
+
+// The settings of the expert seats; the soak and the bench lower the samples.
+extern EXPERTSETTINGS expertsettings;
+
+// The previous release's expert, frozen: same samples, no mended model, ties
+// to the first answer held.
+EXPERTSETTINGS pimcsettings();

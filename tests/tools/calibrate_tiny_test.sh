@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The calibration tool on one fixed pair of the pimc rung: every bid it heard
+# is counted once in a cell and once in its seat's total, and the rung's
+# bids on this seed are the nine it always makes.
+#   calibrate_tiny_test.sh CALIBRATE
+set -u
+calibrate="${1:?usage: $0 CALIBRATE}"
+output=$("$calibrate" pimc classic --pairs 1 --seed 777 --jobs 2 2>&1) || {
+    echo "FAIL: the run failed:"; echo "$output"; exit 1; }
+cells=$(awk '$1 == "calibrate:" && $4 ~ /\.\./ { n += $5 } END { print n + 0 }' <<<"$output")
+totals=$(awk '$1 == "calibrate:" && $4 == "all" { n += $5 } END { print n + 0 }' <<<"$output")
+bids=$(awk '$2 == "bids" { print $3 }' <<<"$output")
+[[ "$bids" == 9 && "$cells" == 9 && "$totals" == 9 ]] || {
+    echo "FAIL: bids $bids, in cells $cells, in totals $totals, not 9:"; echo "$output"; exit 1; }
+grep -qxF "calibrate: alone          4           all      4    +1.272  +1.750  +0.478" \
+    <<<"$output" || { echo "FAIL: the dealer's lone bids changed:"; echo "$output"; exit 1; }
+"$calibrate" classic expert --pairs 1 >/dev/null 2>&1
+(($? == 2)) || { echo "FAIL: classic bids are not judged and must be refused"; exit 1; }
+echo "passed"
