@@ -66,8 +66,9 @@ bool playrun(unsigned seed, SESSIONTALLY* tally) {
                 tally->peakrssat1000kb = peakrsskb();
             }
             if (alone.every > 0 && played % alone.every == 0) {
-                std::printf("session: peak RSS %ld kB, heap in use %zu kB of %zu kB after %d games\n",
-                            peakrsskb(), mallinfo2().uordblks / 1024, mallinfo2().arena / 1024, played);
+                std::printf(
+                    "session: peak RSS %ld kB, heap in use %zu kB of %zu kB after %d games\n",
+                    peakrsskb(), mallinfo2().uordblks / 1024, mallinfo2().arena / 1024, played);
                 std::fflush(stdout);
             }
             if (alone.games > 0 && played >= alone.games) {
