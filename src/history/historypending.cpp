@@ -38,6 +38,10 @@ bool HistoryPending::write(HistoryStore* store, const std::string& path) {
             reason = store->error();
             return false;
         }
+        // The hands wait in the order played, so no hand of an earlier game
+        // can follow: their ids are of no more use, and a run that plays on
+        // for days would otherwise keep one for every game.
+        ids.erase(ids.begin(), ids.lower_bound(next.game));
         ids[next.game] = next.record.id;
         waiting.pop_front();
     }

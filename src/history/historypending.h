@@ -35,7 +35,8 @@ class HistoryPending {
         HISTORYHAND hand;
     };
     std::deque<WAITING> waiting;
-    // The id each of the run's games has in the open file.
+    // The id in the open file of each game whose hands may still come:
+    // the game of the last hand written and any after it.
     std::map<int, std::int64_t> ids;
     std::string reason;
 };

@@ -323,6 +323,10 @@ bool HistoryStore::open(const std::string& file, ACCESS access) {
     }
     // Another game writing its hand holds the file only for a moment.
     sqlite3_busy_timeout(database, historylockwait);
+    // A game only appends its hands and reads a few rows back, so a small
+    // page cache serves it; the default one would keep growing with the
+    // file for the first few thousand games of a long session.
+    execute("PRAGMA cache_size=-256");
     int version = readversion(database);
     if (version < 0) {
         fail("cannot read the history");
@@ -630,34 +634,40 @@ bool HistoryStore::statistics(const std::string& name, HISTORYSTATS* stats) {
     return levelstatistics(name, stats);
 }
 
-// The first column is 1 for a game played with /expert (in any letter case)
-// among its switches, 0 for a classic one.
+// A game is an expert one with /expert (in any letter case) among its
+// switches. Both levels are summed in one pass over the rows rather than
+// grouped: a GROUP BY on the computed level sorts every row first, which
+// takes memory that grows with the history until it spills to disk.
 bool HistoryStore::levelstatistics(const std::string& name, HISTORYSTATS* stats) {
-    Statement games(database, "SELECT (' ' || lower(switches) || ' ') LIKE '% /expert %' AS expert,"
-                              " count(*), coalesce(sum(winner = 1), 0)"
-                              " FROM games WHERE player = ? AND ended IS NOT NULL GROUP BY expert");
+    Statement games(database,
+                    "SELECT coalesce(sum(NOT expert), 0),"
+                    " coalesce(sum(NOT expert AND winner = 1), 0),"
+                    " coalesce(sum(expert), 0), coalesce(sum(expert AND winner = 1), 0)"
+                    " FROM (SELECT (' ' || lower(switches) || ' ') LIKE '% /expert %'"
+                    " AS expert, winner FROM games WHERE player = ? AND ended IS NOT NULL)");
     games.bind(name);
-    int status;
-    while ((status = games.step()) == SQLITE_ROW) {
-        HISTORYSTATS::LEVEL& level = stats->levels[games.small(0) != 0 ? 1 : 0];
-        level.games = games.small(1);
-        level.won = games.small(2);
-    }
-    if (status != SQLITE_DONE) {
+    if (games.step() != SQLITE_ROW) {
         return fail("cannot read the statistics");
     }
     Statement hands(database,
-                    "SELECT (' ' || lower(games.switches) || ' ') LIKE '% /expert %' AS expert,"
-                    " count(*), coalesce(sum(points1), 0)"
-                    " FROM hands JOIN games ON games.id = hands.game_id"
-                    " WHERE games.player = ? GROUP BY expert");
+                    "SELECT coalesce(sum(NOT expert), 0),"
+                    " coalesce(sum(CASE WHEN expert THEN 0 ELSE points1 END), 0),"
+                    " coalesce(sum(expert), 0),"
+                    " coalesce(sum(CASE WHEN expert THEN points1 ELSE 0 END), 0)"
+                    " FROM (SELECT (' ' || lower(games.switches) || ' ') LIKE '% /expert %'"
+                    " AS expert, hands.points1 AS points1"
+                    " FROM hands JOIN games ON games.id = hands.game_id WHERE games.player = ?)");
     hands.bind(name);
-    while ((status = hands.step()) == SQLITE_ROW) {
-        HISTORYSTATS::LEVEL& level = stats->levels[hands.small(0) != 0 ? 1 : 0];
-        level.hands = hands.small(1);
-        level.points = hands.small(2);
+    if (hands.step() != SQLITE_ROW) {
+        return fail("cannot read the statistics");
     }
-    return status == SQLITE_DONE ? true : fail("cannot read the statistics");
+    for (int level = 0; level < 2; ++level) {
+        stats->levels[level].games = games.small(2 * level);
+        stats->levels[level].won = games.small(2 * level + 1);
+        stats->levels[level].hands = hands.small(2 * level);
+        stats->levels[level].points = hands.small(2 * level + 1);
+    }
+    return true;
 }
 
 bool HistoryStore::lastplayer(std::string* name) {

@@ -8,6 +8,9 @@
 // points and final score as the record and as the game itself. Beside them
 // one run plays game after game for as long as the soak lasts, and the soak
 // prints its peak resident set after its thousandth game and at its end.
+// With --session G that run plays alone, in the foreground, for G games,
+// printing its peak resident set and the heap in use every --every N games
+// (with --no-history, without a history file): to see where memory grows.
 #include <unistd.h>
 
 #include <algorithm>
@@ -68,6 +71,7 @@ int main(int argc, char** argv) {
     unsigned games = 20000;
     unsigned firstseed = 1;
     int jobs = static_cast<int>(std::max(1L, sysconf(_SC_NPROCESSORS_ONLN)));
+    SESSIONALONE alone;
     for (int n = 1; n < argc; ++n) {
         if (std::strcmp(argv[n], "--games") == 0) {
             games = numberafter(n, argc, argv);
@@ -75,13 +79,25 @@ int main(int argc, char** argv) {
             jobs = static_cast<int>(numberafter(n, argc, argv));
         } else if (std::strcmp(argv[n], "--seed") == 0) {
             firstseed = numberafter(n, argc, argv);
+        } else if (std::strcmp(argv[n], "--session") == 0) {
+            alone.games = static_cast<int>(numberafter(n, argc, argv));
+        } else if (std::strcmp(argv[n], "--every") == 0) {
+            alone.every = static_cast<int>(numberafter(n, argc, argv));
+        } else if (std::strcmp(argv[n], "--no-history") == 0) {
+            alone.history = false;
         } else {
-            std::fprintf(stderr, "usage: %s [--games N] [--seed FIRST] [--jobs J]\n", argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s [--games N] [--seed FIRST] [--jobs J]\n"
+                         "       %s --session GAMES [--every N] [--no-history] [--seed FIRST]\n",
+                         argv[0], argv[0]);
             return 2;
         }
     }
     catchstopsignals();
     SoakFolder folder;
+    if (alone.games > 0) {
+        return playalone(folder.path(), firstseed, alone) ? 0 : 1;
+    }
     Session session(folder.path(), firstseed + games);
     TALLY total;
     int crashes = 0;

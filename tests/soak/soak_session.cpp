@@ -1,5 +1,6 @@
 #include "soak/soak_session.h"
 
+#include <malloc.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/exit.h"
 #include "platform/headless.h"
@@ -25,6 +27,10 @@
 namespace {
 
 volatile sig_atomic_t finishasked = 0;
+
+// For a run played alone: how many games, how often its figure is printed,
+// and whether it keeps a history.
+SESSIONALONE alone;
 
 void onfinish(int) {
     finishasked = 1;
@@ -55,8 +61,18 @@ bool playrun(unsigned seed, SESSIONTALLY* tally) {
             // The headless machine records every tone for the tests to
             // hear; that record is the machine's, not the game's memory.
             speaker_clear_recording();
-            if (tally->games + games == sessionmark) {
+            const int played = tally->games + games;
+            if (played == sessionmark) {
                 tally->peakrssat1000kb = peakrsskb();
+            }
+            if (alone.every > 0 && played % alone.every == 0) {
+                std::printf(
+                    "session: peak RSS %ld kB, heap in use %zu kB of %zu kB after %d games\n",
+                    peakrsskb(), mallinfo2().uordblks / 1024, mallinfo2().arena / 1024, played);
+                std::fflush(stdout);
+            }
+            if (alone.games > 0 && played >= alone.games) {
+                finishasked = 1;
             }
         }
         if (++waits > waitlimit) {
@@ -68,8 +84,14 @@ bool playrun(unsigned seed, SESSIONTALLY* tally) {
     });
     bool kept = true;
     try {
-        RUNRESULT run = runeuchre({"euchre", "--no-options", "--seed", std::to_string(seed),
-                                   "--history", "history.sqlite3"});
+        std::vector<std::string> arguments = {"euchre", "--no-options", "--seed",
+                                              std::to_string(seed)};
+        if (alone.history) {
+            arguments.insert(arguments.end(), {"--history", "history.sqlite3"});
+        } else {
+            arguments.push_back("--no-history");
+        }
+        RUNRESULT run = runeuchre(arguments);
         if (!run.exited || run.status != 0) {
             std::printf("session %u: the program ended with status %d\n", seed, run.status);
             kept = false;
@@ -108,6 +130,17 @@ void playgames(unsigned seed, SESSIONTALLY* tally) {
 }
 
 } // namespace
+
+bool playalone(const std::filesystem::path& folder, unsigned seed, const SESSIONALONE& how) {
+    alone = how;
+    enterfolder(folder / "session");
+    SESSIONTALLY tally;
+    playgames(seed, &tally);
+    leavefolder(folder / "session");
+    std::printf("session: %d games, %d violations, peak RSS %ld kB at the end\n", tally.games,
+                tally.violations, tally.peakrssatendkb);
+    return tally.violations == 0;
+}
 
 Session::Session(const std::filesystem::path& folder, unsigned seed) {
     int ends[2];

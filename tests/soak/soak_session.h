@@ -18,6 +18,16 @@ struct SESSIONTALLY {
 
 constexpr int sessionmark = 1000;
 
+struct SESSIONALONE {
+    int games = 0;
+    int every = 0;
+    bool history = true;
+};
+
+// The run alone, in the foreground, for the given number of games, printing
+// its peak resident set every so many: to see where its memory grows.
+bool playalone(const std::filesystem::path& folder, unsigned seed, const SESSIONALONE& how);
+
 class Session {
   public:
     // Starts the run in a child that plays in a folder inside folder.
