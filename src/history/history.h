@@ -9,8 +9,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct HISTORYGAME;
+struct HISTORYDECISION;
 
 // Recording. The file is opened at start-up; an empty path keeps no history.
 void historystart(const std::string& path, std::uint32_t seed, int argc, char** argv);
@@ -41,6 +43,8 @@ void historyplay(signed char person, signed char cardnum);
 void historytrick(signed char winner);
 // Keeps the human's choice in a dialog, for a replay to give back.
 void historyanswer(signed char choice);
+// Keeps the worth of the human's decisions in the hand, weighed before it ends.
+void historydecisions(const std::vector<HISTORYDECISION>& decisions);
 // Sums up the hand and writes it, or in a replay checks it against the record.
 void historyhandends();
 

@@ -327,6 +327,13 @@ void historyanswer(signed char choice) {
     }
 }
 
+void historydecisions(const std::vector<HISTORYDECISION>& decisions) {
+    if (historystate.inhand && !replaying) {
+        historystate.hand.reviewed = true;
+        historystate.hand.decisions = decisions;
+    }
+}
+
 void historyhandends() {
     HISTORYHAND& hand = historystate.hand;
     HISTORYGAME& game = historystate.game;

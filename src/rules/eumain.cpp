@@ -30,6 +30,7 @@
 #include "rules/eucommandline.h"
 #include "rules/eugame.h"
 #include "rules/euswitch.h"
+#include "review/reviewprint.h"
 #include "screen/eudialog.h"
 #include "screen/eumlib.h"
 #include "screen/euplayer.h"
@@ -146,6 +147,10 @@ int euchremain(int argc, char** argv) {
     if (status != runthegame) {
         return status;
     }
+    if (options.reviewhand != 0 && options.command != HISTORYCOMMAND::review) {
+        std::fputs("euchre: --hand goes with --review\n", stderr);
+        return 2;
+    }
     std::string history = historyfile(options);
     HISTORYGAME replay;
     switch (options.command) {
@@ -153,6 +158,8 @@ int euchremain(int argc, char** argv) {
         return printstatistics(history, statsname(options));
     case HISTORYCOMMAND::games:
         return printgames(history);
+    case HISTORYCOMMAND::review:
+        return printreview(history, options.reviewid, static_cast<int>(options.reviewhand));
     case HISTORYCOMMAND::replay:
         status = loadforreplay(history, options.replayid, &replay);
         if (status != runthegame) {

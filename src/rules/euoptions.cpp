@@ -20,6 +20,8 @@ enum OPTIONID {
     statsoption,
     gamesoption,
     replayoption,
+    reviewoption,
+    handoption,
     optionsoption,
     nooptionsoption,
 };
@@ -44,6 +46,10 @@ const LINUXOPTION linuxoptions[] = {
     {"games", no_argument, gamesoption, false, nullptr},
     {"replay", required_argument, replayoption, false,
      "--replay needs the number of a game, as --games lists them"},
+    {"review", required_argument, reviewoption, false,
+     "--review needs the number of a game, as --games lists them"},
+    {"hand", required_argument, handoption, false,
+     "--hand needs the number of a hand of the game, from 1"},
     {"options", required_argument, optionsoption, false, "--options needs a file name"},
     {"no-options", no_argument, nooptionsoption, false, nullptr},
 };
@@ -145,6 +151,11 @@ bool takevalue(int id, const char* value, LINUXOPTIONS* options) {
     case replayoption:
         options->command = HISTORYCOMMAND::replay;
         return readgameid(value, &options->replayid);
+    case reviewoption:
+        options->command = HISTORYCOMMAND::review;
+        return readgameid(value, &options->reviewid);
+    case handoption:
+        return readgameid(value, &options->reviewhand);
     case optionsoption:
         options->optionsfile = value;
         options->nooptions = false;
