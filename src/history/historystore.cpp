@@ -458,8 +458,8 @@ bool HistoryStore::insertdecisions(std::int64_t handid, const HISTORYHAND& hand)
         const HISTORYDECISION& d = hand.decisions[n];
         Statement row(database, "INSERT INTO decisions VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?)");
         row.bind(handid, static_cast<int>(n), decisionkinds[static_cast<int>(d.kind)], d.deal,
-                 d.trick, d.outcome, d.suit, d.card, d.worth, d.bestoutcome, d.bestsuit,
-                 d.bestcard, d.bestworth);
+                 d.trick, d.outcome, d.suit, d.card, d.worth, d.bestoutcome, d.bestsuit, d.bestcard,
+                 d.bestworth);
         if (row.step() != SQLITE_DONE) {
             return false;
         }
@@ -557,10 +557,13 @@ bool readfivecards(const std::string& list, int* cards) {
 } // namespace
 
 bool HistoryStore::readhands(HISTORYGAME* game) {
-    Statement hands(database,
-                    "SELECT id, number, dealer, trump, maker, alone, tricks0, tricks1, points0,"
-                    " points1, score0, score1, answers, reviewed FROM hands WHERE game_id = ?"
-                    " ORDER BY number");
+    // A file of an older schema, opened to be read, has no worths.
+    bool weighed = readversion(database) >= 3;
+    std::string sql = std::string("SELECT id, number, dealer, trump, maker, alone, tricks0,"
+                                  " tricks1, points0, points1, score0, score1, answers, ") +
+                      (weighed ? "reviewed" : "NULL") +
+                      " FROM hands WHERE game_id = ? ORDER BY number";
+    Statement hands(database, sql.c_str());
     hands.bind(game->id);
     int status;
     while ((status = hands.step()) == SQLITE_ROW) {
@@ -599,7 +602,7 @@ bool HistoryStore::readhands(HISTORYGAME* game) {
         while (moves.step() == SQLITE_ROW) {
             hand.moves.push_back(readmoverow(moves));
         }
-        if (!readdecisions(handid, &hand)) {
+        if (weighed && !readdecisions(handid, &hand)) {
             return fail("cannot read the hands");
         }
         game->hands.push_back(std::move(hand));

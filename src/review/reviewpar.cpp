@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "expert/exscore.h"
 #include "expert/explay.h"
+#include "expert/exscore.h"
 #include "expert/exview.h"
 
 namespace {

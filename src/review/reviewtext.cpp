@@ -79,7 +79,7 @@ std::string questionname(DECISIONKIND kind, int trick) {
 
 void adddeal(std::vector<std::string>& lines, const HISTORYGAME& game, const HISTORYDEAL& deal) {
     lines.push_back("  " + seatname(game, deal.dealer) + " deals, the " + cardname(deal.turnedup) +
-                         " turned up");
+                    " turned up");
     for (int seat = 0; seat < 4; ++seat) {
         std::string line = "    " + padded(game.names[seat], 12);
         for (int n = 0; n < 5; ++n) {
@@ -94,8 +94,8 @@ std::string decisionline(const HISTORYDECISION& d, bool dealing) {
     std::snprintf(cost, sizeof cost, "%.1f", costof(d));
     return "    " + padded(questionname(d.kind, d.trick), 16) +
            padded(answername(d, false, dealing), 15) + padded(worthtext(d.worth), 7) + "best " +
-           padded(answername(d, true, dealing), 15) + padded(worthtext(d.bestworth), 7) +
-           "cost " + cost;
+           padded(answername(d, true, dealing), 15) + padded(worthtext(d.bestworth), 7) + "cost " +
+           cost;
 }
 
 // One of the player's moves, unweighed.

@@ -20,7 +20,7 @@ struct LINUXOPTIONS {
     const char* statsname; // nullptr: the last player
     long long replayid;
     long long reviewid;
-    long long reviewhand; // 0: every hand
+    long long reviewhand;    // 0: every hand
     const char* optionsfile; // nullptr: the default place
     bool nooptions;
     // Words of the command line that look like switches but are none.
