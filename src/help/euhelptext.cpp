@@ -83,7 +83,7 @@ const char* const pages[helppagecount][helppagelines] = {
         "At any moment:",
         "  Esc                      quits at once",
         "  F1                       this help",
-        "  F2, F3                   the last trick; your statistics",
+        "  F2, F3, F4               the last trick; your statistics; the review",
         "  F10                      the about screen",
         "  Alt+Space or Ctrl+Space  the boss screen, and back to the game",
         "  + and -                  game speed, faster and slower",

@@ -12,6 +12,7 @@
 #include <vector>
 
 struct HISTORYGAME;
+struct HISTORYHAND;
 struct HISTORYDECISION;
 
 // Recording. The file is opened at start-up; an empty path keeps no history.
@@ -47,6 +48,13 @@ void historyanswer(signed char choice);
 void historydecisions(const std::vector<HISTORYDECISION>& decisions);
 // Sums up the hand and writes it, or in a replay checks it against the record.
 void historyhandends();
+
+// For the review: the game being played, the hand in play as collected so
+// far (null between hands) and the last hand that ended (null before the
+// game's first).
+const HISTORYGAME& historygamenow();
+const HISTORYHAND* historyhandinplay();
+const HISTORYHAND* historylasthand();
 
 // The last complete trick of the hand in progress (F2), and the player's
 // statistics (F3).

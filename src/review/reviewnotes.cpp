@@ -22,6 +22,10 @@ struct NOTE {
 
 std::vector<NOTE> notes;
 int deals = 0;
+// The last hand that ended: its notes, weighed once when first wanted.
+std::vector<NOTE> lastnotes;
+std::vector<HISTORYDECISION> lastweighed;
+bool lastisweighed = false;
 
 bool noted(ASKING asking, QUESTION* question) {
     switch (asking) {
@@ -81,9 +85,40 @@ DECISIONKIND kindof(QUESTION question) {
     return static_cast<DECISIONKIND>(static_cast<int>(question));
 }
 
+std::vector<HISTORYDECISION> weigh(const std::vector<NOTE>& noted) {
+    std::vector<HISTORYDECISION> decisions;
+    for (const NOTE& note : noted) {
+        if (!note.answered) {
+            continue;
+        }
+        std::vector<ANSWERWORTH> worths = worthofanswers(note.question, note.view);
+        const ANSWERWORTH* given = givenamong(worths, note);
+        if (worths.size() < 2 || given == nullptr) {
+            continue;
+        }
+        const ANSWERWORTH& best = worths.front();
+        HISTORYDECISION decision;
+        decision.kind = kindof(note.question);
+        decision.deal = note.deal;
+        decision.trick = note.trick;
+        decision.outcome = given->outcome;
+        decision.suit = given->suit;
+        decision.card = given->card;
+        decision.worth = given->points;
+        decision.bestoutcome = best.outcome;
+        decision.bestsuit = best.suit;
+        decision.bestcard = best.card;
+        decision.bestworth = best.points;
+        decisions.push_back(decision);
+    }
+    return decisions;
+}
+
 } // namespace
 
 void reviewwatch() {
+    lastnotes.clear();
+    lastisweighed = false;
     watchquestions(notequestion);
 }
 
@@ -118,36 +153,22 @@ void reviewcard(signed char person, signed char cardnum) {
 }
 
 std::vector<HISTORYDECISION> reviewweigh() {
-    std::vector<HISTORYDECISION> decisions;
-    for (const NOTE& note : notes) {
-        if (!note.answered) {
-            continue;
-        }
-        std::vector<ANSWERWORTH> worths = worthofanswers(note.question, note.view);
-        const ANSWERWORTH* given = givenamong(worths, note);
-        if (worths.size() < 2 || given == nullptr) {
-            continue;
-        }
-        const ANSWERWORTH& best = worths.front();
-        HISTORYDECISION decision;
-        decision.kind = kindof(note.question);
-        decision.deal = note.deal;
-        decision.trick = note.trick;
-        decision.outcome = given->outcome;
-        decision.suit = given->suit;
-        decision.card = given->card;
-        decision.worth = given->points;
-        decision.bestoutcome = best.outcome;
-        decision.bestsuit = best.suit;
-        decision.bestcard = best.card;
-        decision.bestworth = best.points;
-        decisions.push_back(decision);
+    return weigh(notes);
+}
+
+const std::vector<HISTORYDECISION>& reviewlastweighed() {
+    if (!lastisweighed) {
+        lastweighed = weigh(lastnotes);
+        lastisweighed = true;
     }
-    return decisions;
+    return lastweighed;
 }
 
 void reviewhandends() {
+    lastnotes = std::move(notes);
+    notes.clear();
+    lastisweighed = false;
     if (historykept()) {
-        historydecisions(reviewweigh());
+        historydecisions(reviewlastweighed());
     }
 }

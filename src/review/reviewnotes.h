@@ -24,3 +24,5 @@ void reviewhandends();
 // The hand's decisions so far, each weighed, in order; an answer that was
 // the only one open is no decision.
 std::vector<HISTORYDECISION> reviewweigh();
+// The same of the last hand that ended, weighed once.
+const std::vector<HISTORYDECISION>& reviewlastweighed();

@@ -93,8 +93,8 @@ std::string decisionline(const HISTORYDECISION& d, bool dealing) {
     char cost[16];
     std::snprintf(cost, sizeof cost, "%.1f", costof(d));
     return "    " + padded(questionname(d.kind, d.trick), 16) +
-           padded(answername(d, false, dealing), 15) + padded(worthtext(d.worth), 7) + "best " +
-           padded(answername(d, true, dealing), 15) + padded(worthtext(d.bestworth), 7) + "cost " +
+           padded(answername(d, false, dealing), 15) + padded(worthtext(d.worth), 6) + "best " +
+           padded(answername(d, true, dealing), 15) + padded(worthtext(d.bestworth), 6) + "cost " +
            cost;
 }
 

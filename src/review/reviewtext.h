@@ -1,4 +1,4 @@
-// The review of a stored hand as lines of plain text, no wider than 78
+// The review of a stored hand as lines of plain text, no wider than 76
 // columns: the deal (four hands and the turned-up card), each of the
 // player's decisions with its worth, the best answer and its worth and the
 // cost, then the par and the hand's total cost. A hand stored before

@@ -28,6 +28,7 @@
 #include "platform/random.h"
 #include "platform/speaker.h"
 #include "review/reviewprint.h"
+#include "review/reviewscreen.h"
 #include "rules/eucommandline.h"
 #include "rules/eugame.h"
 #include "rules/euswitch.h"
@@ -147,10 +148,6 @@ int euchremain(int argc, char** argv) {
     if (status != runthegame) {
         return status;
     }
-    if (options.reviewhand != 0 && options.command != HISTORYCOMMAND::review) {
-        std::fputs("euchre: --hand goes with --review\n", stderr);
-        return 2;
-    }
     std::string history = historyfile(options);
     HISTORYGAME replay;
     switch (options.command) {
@@ -201,6 +198,7 @@ void registerhotkeys() {
     sethotkey(f1key, displayhelpscreen);
     sethotkey(f2key, displaylasttrick);
     sethotkey(f3key, displaystatistics);
+    sethotkey(f4key, displayreview);
     sethotkey(altspacekey, boss);
     sethotkey(ctrlspacekey, boss);
     sethotkey(pluskey, increasespeed);

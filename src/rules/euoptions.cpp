@@ -21,7 +21,6 @@ enum OPTIONID {
     gamesoption,
     replayoption,
     reviewoption,
-    handoption,
     optionsoption,
     nooptionsoption,
 };
@@ -48,8 +47,6 @@ const LINUXOPTION linuxoptions[] = {
      "--replay needs the number of a game, as --games lists them"},
     {"review", required_argument, reviewoption, false,
      "--review needs the number of a game, as --games lists them"},
-    {"hand", required_argument, handoption, false,
-     "--hand needs the number of a hand of the game, from 1"},
     {"options", required_argument, optionsoption, false, "--options needs a file name"},
     {"no-options", no_argument, nooptionsoption, false, nullptr},
 };
@@ -154,8 +151,6 @@ bool takevalue(int id, const char* value, LINUXOPTIONS* options) {
     case reviewoption:
         options->command = HISTORYCOMMAND::review;
         return readgameid(value, &options->reviewid);
-    case handoption:
-        return readgameid(value, &options->reviewhand);
     case optionsoption:
         options->optionsfile = value;
         options->nooptions = false;
@@ -178,6 +173,25 @@ void takestatsname(int count, char** words, LINUXOPTIONS* options) {
     if (optarg == nullptr && *next != '\0' && *next != '-' && *next != '/') {
         options->statsname = words[optind++];
     }
+}
+
+// --hand N (or --hand=N) right after --review ID, a part of it rather than
+// an option of its own, so that the options' short forms stay as they were.
+bool takereviewhand(int count, char** words, LINUXOPTIONS* options, OPTIONFAULT* fault) {
+    const char* next = optind < count ? words[optind] : "";
+    const char* value = nullptr;
+    if (std::strcmp(next, "--hand") == 0) {
+        value = optind + 1 < count ? words[optind + 1] : "";
+        optind += optind + 1 < count ? 2 : 1;
+    } else if (std::strncmp(next, "--hand=", 7) == 0) {
+        value = next + 7;
+        optind += 1;
+    }
+    if (value != nullptr && !readgameid(value, &options->reviewhand)) {
+        *fault = {"--hand needs the number of a hand of the game, from 1", false};
+        return false;
+    }
+    return true;
 }
 
 // GNU's words for a long option that is not in the table, or whose
@@ -259,6 +273,9 @@ WORDSREAD readoption(int code, int count, char** words, WORDSOURCE source, LINUX
     }
     if (!takevalue(o.id, optarg, options)) {
         *fault = {o.needs, false};
+        return WORDSREAD::fault;
+    }
+    if (o.id == reviewoption && !takereviewhand(count, words, options, fault)) {
         return WORDSREAD::fault;
     }
     return WORDSREAD::ok;

@@ -72,11 +72,11 @@ TEST_F(ReviewOptionsTest, EachHandShowsItsDealDecisionsAndPar) {
     EXPECT_TRUE(hasline(all.out, "Hand 1")) << all.out;
     EXPECT_TRUE(hasline(all.out, "  PARTNER deals, the AH turned up")) << all.out;
     EXPECT_TRUE(hasline(all.out, "    TESTER       KC AC 9S 10S JS")) << all.out;
-    EXPECT_TRUE(hasline(all.out, "    Bid, round 1    Pass           +0.3   best Order          "
-                                 "+0.9   cost 0.6"))
+    EXPECT_TRUE(hasline(all.out, "    Bid, round 1    Pass           +0.3  best Order          "
+                                 "+0.9  cost 0.6"))
         << all.out;
-    EXPECT_TRUE(hasline(all.out, "    Trick 2         KC             +1.0   best KC             "
-                                 "+1.0   cost 0.0"))
+    EXPECT_TRUE(hasline(all.out, "    Trick 2         KC             +1.0  best KC             "
+                                 "+1.0  cost 0.0"))
         << all.out;
     EXPECT_TRUE(hasline(all.out, "  Total cost of your decisions: 0.6")) << all.out;
     EXPECT_NE(all.out.find("  Par: "), std::string::npos) << all.out;
@@ -106,13 +106,19 @@ TEST_F(ReviewOptionsTest, MissingGamesAndHandsAreOneLineAndStatusOne) {
         EXPECT_EQ(output.err.rfind("euchre: ", 0), 0u) << output.err;
         EXPECT_EQ(std::count(output.err.begin(), output.err.end(), '\n'), 1) << output.err;
     }
-    const std::vector<std::vector<std::string>> wrong = {
-        {"--review", "x"}, {"--review", "1", "--hand", "0"}, {"--hand", "1"}, {"--review"}};
+    // Words that are wrong on the command line are its faults, status 2;
+    // --hand belongs to --review.
+    const std::vector<std::vector<std::string>> wrong = {{"--review", "x"},
+                                                         {"--review", "1", "--hand", "0"},
+                                                         {"--review", "1", "--hand"},
+                                                         {"--hand", "1"},
+                                                         {"--review"}};
     for (const std::vector<std::string>& arguments : wrong) {
         SCOPED_TRACE(arguments.back());
         OUTPUT output = runquietly(arguments);
         EXPECT_EQ(output.result.status, 2);
-        EXPECT_EQ(output.err.rfind("euchre: --", 0), 0u) << output.err;
+        EXPECT_NE(output.err.find("--"), std::string::npos) << output.err;
+        EXPECT_EQ(output.out, "");
     }
 }
 
