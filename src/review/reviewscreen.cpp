@@ -62,7 +62,7 @@ std::vector<std::string> reviewcontent() {
             lines.push_back("");
         }
         lines.push_back("The hand in progress, so far:");
-        for (const std::string& line : reviewlines(game, handsofar(*inplay))) {
+        for (const std::string& line : reviewlines(game, handsofar(*inplay), true)) {
             lines.push_back(line);
         }
     }

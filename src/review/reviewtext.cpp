@@ -77,10 +77,12 @@ std::string questionname(DECISIONKIND kind, int trick) {
     return "Trick " + std::to_string(trick + 1);
 }
 
-void adddeal(std::vector<std::string>& lines, const HISTORYGAME& game, const HISTORYDEAL& deal) {
+// The hands of the others are left out of a hand still in play.
+void adddeal(std::vector<std::string>& lines, const HISTORYGAME& game, const HISTORYDEAL& deal,
+             bool othershidden = false) {
     lines.push_back("  " + seatname(game, deal.dealer) + " deals, the " + cardname(deal.turnedup) +
                     " turned up");
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = othershidden ? player : 0; seat < 4; ++seat) {
         std::string line = "    " + padded(game.names[seat], 12);
         for (int n = 0; n < 5; ++n) {
             line += " " + cardname(deal.hands[seat][n]);
@@ -136,11 +138,12 @@ double costof(const HISTORYDECISION& decision) {
     return std::max(0.0, decision.bestworth - decision.worth);
 }
 
-std::vector<std::string> reviewlines(const HISTORYGAME& game, const HISTORYHAND& hand) {
+std::vector<std::string> reviewlines(const HISTORYGAME& game, const HISTORYHAND& hand,
+                                     bool othershidden) {
     std::vector<std::string> lines;
     lines.push_back("Hand " + std::to_string(hand.number));
     if (hand.deals.empty()) {
-        lines.push_back("  No deal was kept for this hand.");
+        lines.push_back("  No cards dealt yet.");
         return lines;
     }
     if (!hand.reviewed) {
@@ -149,7 +152,7 @@ std::vector<std::string> reviewlines(const HISTORYGAME& game, const HISTORYHAND&
     } else {
         double total = 0;
         for (std::size_t deal = 0; deal < hand.deals.size(); ++deal) {
-            adddeal(lines, game, hand.deals[deal]);
+            adddeal(lines, game, hand.deals[deal], othershidden);
             bool dealing = hand.deals[deal].dealer == player;
             for (const HISTORYDECISION& d : hand.decisions) {
                 if (d.deal == static_cast<int>(deal)) {
@@ -163,7 +166,7 @@ std::vector<std::string> reviewlines(const HISTORYGAME& game, const HISTORYHAND&
         lines.push_back(std::string("  Total cost of your decisions: ") + cost);
     }
     int par = 0;
-    if (parofhand(hand, &par)) {
+    if (!othershidden && parofhand(hand, &par)) {
         lines.push_back("  Par: " + worthtext(par) + " (every card open, best play)");
     }
     return lines;

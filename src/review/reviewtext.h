@@ -14,4 +14,6 @@
 // never below nothing.
 double costof(const HISTORYDECISION& decision);
 
-std::vector<std::string> reviewlines(const HISTORYGAME& game, const HISTORYHAND& hand);
+// A hand still in play shows the player's cards alone, and no par.
+std::vector<std::string> reviewlines(const HISTORYGAME& game, const HISTORYHAND& hand,
+                                     bool othershidden = false);
