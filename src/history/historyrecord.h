@@ -59,6 +59,15 @@ struct HISTORYDECISION {
     bool operator==(const HISTORYDECISION&) const = default;
 };
 
+// How near the player's decisions came to the best: how many were weighed,
+// how many cost less than accurate points, and their total cost.
+struct ACCURACY {
+    static constexpr double near = 0.05;
+    int decisions = 0;
+    int accurate = 0;
+    double cost = 0;
+};
+
 struct HISTORYHAND {
     int number = 0; // 1 for the game's first hand
     int dealer = -1;
@@ -89,5 +98,6 @@ struct HISTORYGAME {
     int score[2] = {0, 0};
     int winner = -1; // the winning team
     int handcount = 0;
+    ACCURACY accuracy; // as read back, over the game's weighed decisions
     std::vector<HISTORYHAND> hands;
 };

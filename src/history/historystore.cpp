@@ -56,6 +56,9 @@ const char* const upgrades[historyschemaversion] = {
     " PRIMARY KEY(hand_id, number));",
 };
 
+// The first schema that keeps the worth of decisions.
+constexpr int weighedschema = 3;
+
 const char* const movekinds[] = {"bid", "discard", "give", "play", "trick"};
 const char* const decisionkinds[] = {"first round", "second round", "discard", "give", "play"};
 
@@ -506,10 +509,30 @@ bool HistoryStore::writehand(HISTORYGAME* game, const HISTORYHAND& hand) {
 
 namespace {
 
-const char gamecolumns[] =
-    "SELECT id, started, ended, seed, random_state, switches, max_points, player, seat0, seat1,"
-    " seat2, score0, score1, winner, (SELECT count(*) FROM hands WHERE game_id = games.id)"
-    " FROM games";
+// How many decisions were weighed, how many came near the best, and their
+// total cost, a decision's cost never below nothing.
+std::vector<std::string> accuracyfigures() {
+    const std::string cost = "max(decisions.best_worth - decisions.worth, 0)";
+    return {"count(*)", "coalesce(sum(" + cost + " < " + std::to_string(ACCURACY::near) + "), 0)",
+            "coalesce(sum(" + cost + "), 0)"};
+}
+
+// The game's columns; a file of an older schema, read as it is, has no
+// decisions.
+std::string gamecolumns(bool weighed) {
+    std::string columns =
+        "SELECT id, started, ended, seed, random_state, switches, max_points, player, seat0, seat1,"
+        " seat2, score0, score1, winner, (SELECT count(*) FROM hands WHERE game_id = games.id)";
+    if (!weighed) {
+        return columns + ", 0, 0, 0 FROM games";
+    }
+    for (const std::string& figure : accuracyfigures()) {
+        columns += ", (SELECT " + figure +
+                   " FROM decisions JOIN hands ON hands.id = decisions.hand_id"
+                   " WHERE hands.game_id = games.id)";
+    }
+    return columns + " FROM games";
+}
 
 // Fills the game from a row of gamecolumns, without its hands.
 void readgamerow(const Statement& row, HISTORYGAME* game) {
@@ -528,6 +551,9 @@ void readgamerow(const Statement& row, HISTORYGAME* game) {
     game->score[1] = row.small(12);
     game->winner = row.orminus(13);
     game->handcount = row.small(14);
+    game->accuracy.decisions = row.small(15);
+    game->accuracy.accurate = row.small(16);
+    game->accuracy.cost = row.real(17);
 }
 
 // A move from a row of the moves table, NULL fields as -1.
@@ -558,7 +584,7 @@ bool readfivecards(const std::string& list, int* cards) {
 
 bool HistoryStore::readhands(HISTORYGAME* game) {
     // A file of an older schema, opened to be read, has no worths.
-    bool weighed = readversion(database) >= 3;
+    bool weighed = readversion(database) >= weighedschema;
     std::string sql = std::string("SELECT id, number, dealer, trump, maker, alone, tricks0,"
                                   " tricks1, points0, points1, score0, score1, answers, ") +
                       (weighed ? "reviewed" : "NULL") +
@@ -636,7 +662,7 @@ bool HistoryStore::readdecisions(std::int64_t handid, HISTORYHAND* hand) {
 
 bool HistoryStore::readgame(std::int64_t id, HISTORYGAME* game) {
     problem.clear();
-    std::string sql = std::string(gamecolumns) + " WHERE id = ?";
+    std::string sql = gamecolumns(readversion(database) >= weighedschema) + " WHERE id = ?";
     Statement row(database, sql.c_str());
     row.bind(id);
     int status = row.step();
@@ -652,7 +678,8 @@ bool HistoryStore::readgame(std::int64_t id, HISTORYGAME* game) {
 }
 
 bool HistoryStore::recentgames(int limit, std::vector<HISTORYGAME>* games) {
-    std::string sql = std::string(gamecolumns) + " ORDER BY id DESC LIMIT ?";
+    std::string sql =
+        gamecolumns(readversion(database) >= weighedschema) + " ORDER BY id DESC LIMIT ?";
     Statement row(database, sql.c_str());
     row.bind(limit);
     int status;
@@ -692,7 +719,32 @@ bool HistoryStore::statistics(const std::string& name, HISTORYSTATS* stats) {
     for (int n = 0; n < 8; ++n) {
         *figures[n] = hands.small(n);
     }
-    return levelstatistics(name, stats);
+    return levelstatistics(name, stats) && accuracystatistics(name, stats);
+}
+
+bool HistoryStore::accuracystatistics(const std::string& name, HISTORYSTATS* stats) {
+    if (readversion(database) < weighedschema) {
+        return true;
+    }
+    std::vector<std::string> figures = accuracyfigures();
+    const std::string columns = figures[0] + ", " + figures[1] + ", " + figures[2];
+    const std::string joined = " FROM decisions JOIN hands ON hands.id = decisions.hand_id"
+                               " JOIN games ON games.id = hands.game_id WHERE games.player = ?";
+    const std::string all = "SELECT " + columns + joined;
+    const std::string last = all + " AND games.id = (SELECT max(games.id)" + joined + ")";
+    ACCURACY* figuresof[] = {&stats->accuracy, &stats->lastgame};
+    const std::string* queries[] = {&all, &last};
+    for (int n = 0; n < 2; ++n) {
+        Statement row(database, queries[n]->c_str());
+        row.bind(name, name);
+        if (row.step() != SQLITE_ROW) {
+            return fail("cannot read the statistics");
+        }
+        figuresof[n]->decisions = row.small(0);
+        figuresof[n]->accurate = row.small(1);
+        figuresof[n]->cost = row.real(2);
+    }
+    return true;
 }
 
 // The first column is 1 for a game played with /expert (in any letter case)

@@ -38,6 +38,10 @@ struct HISTORYSTATS {
         int hands = 0;
         int points = 0;
     } levels[2];
+    // The player's decisions weighed in every game, and in the last game
+    // that has any.
+    ACCURACY accuracy;
+    ACCURACY lastgame;
 };
 
 class HistoryStore {
@@ -108,6 +112,8 @@ class HistoryStore {
     bool readdecisions(std::int64_t handid, HISTORYHAND* hand);
     // Splits the games and hands between the classic and the expert players.
     bool levelstatistics(const std::string& name, HISTORYSTATS* stats);
+    // How near the player's decisions came to the best.
+    bool accuracystatistics(const std::string& name, HISTORYSTATS* stats);
 
     sqlite3* database = nullptr;
     std::string path;

@@ -1,6 +1,7 @@
 // --review on a small history: the deal, the player's decisions with their
-// worths, the par; the hands stored before decisions were weighed; and the
-// games and hands that are not there.
+// worths, the par; the hands stored before decisions were weighed; the
+// games and hands that are not there; and the accuracy --games and --stats
+// give of the weighed decisions.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,6 +60,26 @@ class ReviewOptionsTest : public ProgramTest {
         ASSERT_TRUE(store.writehand(&game, samplehand(2, 0, 1))) << store.error();
     }
 
+    // Game 2: a decision that beat the expert's best (no cost, near it) and
+    // one that cost 0.08.
+    void storesecondgame() {
+        HistoryStore store;
+        ASSERT_TRUE(store.open(historyfile(), HistoryStore::ACCESS::write)) << store.error();
+        HISTORYGAME game = samplegame("TESTER");
+        HISTORYHAND hand = samplehand(1, 0, 0);
+        hand.reviewed = true;
+        HISTORYDECISION better;
+        better.card = 16;
+        better.worth = 0.52;
+        better.bestcard = 17;
+        better.bestworth = 0.40;
+        HISTORYDECISION worse = better;
+        worse.worth = 0.1;
+        worse.bestworth = 0.18;
+        hand.decisions = {better, worse};
+        ASSERT_TRUE(store.writehand(&game, hand)) << store.error();
+    }
+
     static bool hasline(const std::string& out, const std::string& line) {
         return out.find(line + "\n") != std::string::npos;
     }
@@ -89,6 +110,25 @@ TEST_F(ReviewOptionsTest, EachHandShowsItsDealDecisionsAndPar) {
     EXPECT_EQ(second.result.status, 0) << second.err;
     EXPECT_EQ(second.out.find("Hand 1\n"), std::string::npos) << second.out;
     EXPECT_TRUE(hasline(second.out, "    Bid, round 1    Order")) << second.out;
+}
+
+TEST_F(ReviewOptionsTest, EachGameListsItsAccuracyAndTheStatisticsSumThemUp) {
+    storegame();
+    storesecondgame();
+    OUTPUT games = runquietly({"--history", historyfile(), "--games"});
+    EXPECT_EQ(games.result.status, 0) << games.err;
+    EXPECT_NE(games.out.find("seed 4242        accuracy 50% 0.30   /nosound"), std::string::npos)
+        << games.out;
+    EXPECT_NE(games.out.find("seed 4242        accuracy 50% 0.04   /nosound"), std::string::npos)
+        << games.out;
+    OUTPUT stats = runquietly({"--history", historyfile(), "--stats", "TESTER"});
+    EXPECT_EQ(stats.result.status, 0) << stats.err;
+    EXPECT_TRUE(hasline(stats.out,
+                        "Your decisions: 4 weighed, 2 near the best (50%), cost 0.17 a decision"))
+        << stats.out;
+    EXPECT_TRUE(hasline(stats.out,
+                        "In the last game: 2 weighed, 1 near the best (50%), cost 0.04 a decision"))
+        << stats.out;
 }
 
 TEST_F(ReviewOptionsTest, MissingGamesAndHandsAreOneLineAndStatusOne) {
