@@ -5,6 +5,7 @@
 #include "expert/expert.h"
 #include "explain/euexplain.h"
 #include "history/history.h"
+#include "review/reviewcoach.h"
 #include "review/reviewnotes.h"
 #include "table/table.h"
 
@@ -105,6 +106,13 @@ void explaintotable(const EVENT& event) {
     }
 }
 
+// After the table has said what the hand scored.
+void coachafterscoring(const EVENT& event) {
+    if (event.what == HAPPENING::handscored) {
+        coachafterhand();
+    }
+}
+
 } // namespace
 
 void listentogame() {
@@ -114,4 +122,5 @@ void listentogame() {
     listen(recordinhistory);
     listen(tellexpert);
     listen(explaintotable);
+    listen(coachafterscoring);
 }

@@ -112,9 +112,9 @@ const char* const pages[helppagecount][helppagelines] = {
         "             a suit other than the one turned down; no deal is thrown in",
         "  /expert    the computer players play the expert way",
         "  /hidden    a replay shows only what you saw, the other hands face down",
+        "  /coach     after a costly hand, the decision that cost most (F4: all)",
         "  --seed N   deal from a fixed seed, for a game you can play again",
         "  --points N play each game to N points (1 to 99) in place of 10",
-        "",
         "euchre --help lists them all, and the history's --games, --stats, --replay",
     },
 };

@@ -47,36 +47,6 @@ std::string bidname(bool firstround, int outcome, int suit, bool dealing) {
     return outcome == bidalone ? name + " alone" : name;
 }
 
-std::string answername(const HISTORYDECISION& d, bool best, bool dealing) {
-    int outcome = best ? d.bestoutcome : d.outcome;
-    int suit = best ? d.bestsuit : d.suit;
-    int cardnum = best ? d.bestcard : d.card;
-    switch (d.kind) {
-    case DECISIONKIND::firstround:
-        return bidname(true, outcome, suit, dealing);
-    case DECISIONKIND::secondround:
-        return bidname(false, outcome, suit, dealing);
-    default:
-        return cardname(cardnum);
-    }
-}
-
-std::string questionname(DECISIONKIND kind, int trick) {
-    switch (kind) {
-    case DECISIONKIND::firstround:
-        return "Bid, round 1";
-    case DECISIONKIND::secondround:
-        return "Bid, round 2";
-    case DECISIONKIND::discard:
-        return "Discard";
-    case DECISIONKIND::partnercard:
-        return "Card to partner";
-    case DECISIONKIND::play:
-        break;
-    }
-    return "Trick " + std::to_string(trick + 1);
-}
-
 // The hands of the others are left out of a hand still in play.
 void adddeal(std::vector<std::string>& lines, const HISTORYGAME& game, const HISTORYDEAL& deal,
              bool othershidden = false) {
@@ -94,10 +64,9 @@ void adddeal(std::vector<std::string>& lines, const HISTORYGAME& game, const HIS
 std::string decisionline(const HISTORYDECISION& d, bool dealing) {
     char cost[16];
     std::snprintf(cost, sizeof cost, "%.1f", costof(d));
-    return "    " + padded(questionname(d.kind, d.trick), 16) +
-           padded(answername(d, false, dealing), 15) + padded(worthtext(d.worth), 6) + "best " +
-           padded(answername(d, true, dealing), 15) + padded(worthtext(d.bestworth), 6) + "cost " +
-           cost;
+    return "    " + padded(questionname(d), 16) + padded(answername(d, false, dealing), 15) +
+           padded(worthtext(d.worth), 6) + "best " + padded(answername(d, true, dealing), 15) +
+           padded(worthtext(d.bestworth), 6) + "cost " + cost;
 }
 
 // One of the player's moves, unweighed.
@@ -133,6 +102,36 @@ void addunweighed(std::vector<std::string>& lines, const HISTORYGAME& game,
 }
 
 } // namespace
+
+std::string answername(const HISTORYDECISION& d, bool best, bool dealing) {
+    int outcome = best ? d.bestoutcome : d.outcome;
+    int suit = best ? d.bestsuit : d.suit;
+    int cardnum = best ? d.bestcard : d.card;
+    switch (d.kind) {
+    case DECISIONKIND::firstround:
+        return bidname(true, outcome, suit, dealing);
+    case DECISIONKIND::secondround:
+        return bidname(false, outcome, suit, dealing);
+    default:
+        return cardname(cardnum);
+    }
+}
+
+std::string questionname(const HISTORYDECISION& d) {
+    switch (d.kind) {
+    case DECISIONKIND::firstround:
+        return "Bid, round 1";
+    case DECISIONKIND::secondround:
+        return "Bid, round 2";
+    case DECISIONKIND::discard:
+        return "Discard";
+    case DECISIONKIND::partnercard:
+        return "Card to partner";
+    case DECISIONKIND::play:
+        break;
+    }
+    return "Trick " + std::to_string(d.trick + 1);
+}
 
 double costof(const HISTORYDECISION& decision) {
     return std::max(0.0, decision.bestworth - decision.worth);

@@ -14,6 +14,12 @@
 // never below nothing.
 double costof(const HISTORYDECISION& decision);
 
+// The question ("Bid, round 1", "Trick 3"), and the answer given or the best
+// one as the hint names it ("Pass", "Order", "Clubs alone", "KH"); a dealer
+// picks the turned-up card up.
+std::string questionname(const HISTORYDECISION& decision);
+std::string answername(const HISTORYDECISION& decision, bool best, bool dealing);
+
 // A hand still in play shows the player's cards alone, and no par.
 std::vector<std::string> reviewlines(const HISTORYGAME& game, const HISTORYHAND& hand,
                                      bool othershidden = false);

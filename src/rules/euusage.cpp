@@ -16,6 +16,8 @@ const char usagetext[] =
     "  /explain        the table says what just happened (for newcomers)\n"
     "  /expert         the computer players sample the unseen cards and solve each deal\n"
     "  /hidden         with --replay: only what you saw, the other hands face down\n"
+    "  /coach          after a hand whose decisions cost over 0.3 points, a box names\n"
+    "                  the costliest one and the better answer\n"
     "An unknown switch is ignored, and named on standard error when the game ends.\n"
     "\n"
     "Options (a value follows as the next argument or after =):\n"
