@@ -134,8 +134,9 @@ int scroll(int top, int key, int count) {
 
 // Esc closes the review while it is open, as any key does.
 struct ESCAPETAKEN {
+    signed char before = escapequeued;
     ESCAPETAKEN() { escapequeued = 1; }
-    ~ESCAPETAKEN() { escapequeued = 0; }
+    ~ESCAPETAKEN() { escapequeued = before; }
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 
 namespace {
 
+// The player sits in seat 3.
 constexpr int player = 3;
 const char* const suitwords[4] = {"Hearts", "Diamonds", "Clubs", "Spades"};
 
