@@ -1,20 +1,25 @@
-// A whole game kept in the history: the worths its review keeps are those
-// the '?' hint shows at the same questions, and no decision costs less than
-// nothing.
+// Whole games: the worths the history keeps for the review are those the
+// '?' hint shows at the same questions, and no decision costs less than
+// nothing; F4 shows the last hand and the hand in progress.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "cards/eutable.h"
 #include "expert/exhint.h"
 #include "expert/exsettings.h"
 #include "history/historystate.h"
 #include "history/historystore.h"
+#include "overlay/overlay.h"
+#include "platform/keyboard.h"
 #include "review/reviewtext.h"
 #include "rules/program_fixture.h"
 #include "screen/eudialog.h"
 #include "support/game_player.h"
+#include "support/question.h"
+#include "support/screen_text.h"
 #include "table/asking.h"
 
 namespace {
@@ -27,6 +32,15 @@ std::string shown(double points) {
 
 bool bestgiven(const HISTORYDECISION& d) {
     return d.outcome == d.bestoutcome && d.suit == d.bestsuit && d.card == d.bestcard;
+}
+
+bool screenhas(const std::string& text) {
+    for (int row = 1; row <= 25; ++row) {
+        if (console_text(1, row, 80).find(text) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
 }
 
 class ReviewGameTest : public ProgramTest {
@@ -85,6 +99,44 @@ TEST_F(ReviewGameTest, TheReviewKeepsTheWorthsTheHintShowed) {
     }
     EXPECT_GT(compared, 0);
     EXPECT_GT(decisions, static_cast<int>(game.hands.size()));
+}
+
+// F4 at the second hand's first question: the last hand, whole, with its
+// cost and par, and the hand in progress; a key closes it and the game goes on.
+TEST_F(ReviewGameTest, FFourShowsTheLastHandAndTheOneInProgress) {
+    expertsettings = EXPERTSETTINGS{24, 16, 20};
+    writeconfig(9, "TESTER");
+    GamePlayer gameplayer(11, 1, false);
+    bool pressed = false;
+    int shown = 0;
+    std::vector<std::string> missing;
+    headless_on_wait([&] {
+        if (overlayopen(OVERLAY::review)) {
+            ++shown;
+            for (const char* text : {"Hand 1", "Total cost of your decisions:", "Par: ",
+                                     "The hand in progress, so far:", "Hand 2"}) {
+                if (!screenhas(text)) {
+                    missing.push_back(text);
+                }
+            }
+            presskey(' ');
+            return;
+        }
+        ASKED question = asked();
+        if (!pressed && question.chair == human && question.asking != ASKING::nothing &&
+            historystate.hand.number == 2) {
+            pressed = true;
+            keyboard_type_extended(0x3E);
+            return;
+        }
+        gameplayer.onwait();
+    });
+    RUNRESULT result = run({"euchre", "--seed", "11", "--no-history"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(missing.empty()) << (missing.empty() ? "" : missing.front());
+    EXPECT_EQ(gameplayer.counts.playagainno, 1) << "the game did not play to its end";
 }
 
 } // namespace
