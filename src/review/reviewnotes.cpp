@@ -1,6 +1,7 @@
 #include "review/reviewnotes.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "cards/eutable.h"
 #include "expert/exworth.h"
