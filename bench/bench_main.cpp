@@ -15,10 +15,10 @@
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(
-            stderr,
-            "usage: %s path/to/euchre [startup idle click clock rss games bytes expert]...\n",
-            argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s path/to/euchre [startup idle click clock rss games bytes expert "
+                     "review]...\n",
+                     argv[0]);
         return 2;
     }
     // The games run in folders of their own, so a path given relative to
@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
         {"games", measure_games_per_second},
         {"bytes", measure_bytes_per_game},
         {"expert", measure_expert},
+        {"review", measure_review},
     };
     const std::vector<std::string> chosen(argv + 2, argv + argc);
     try {

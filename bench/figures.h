@@ -18,3 +18,6 @@ void measure_bytes_per_game();
 
 // The expert's decision times and the open-hand search's speed.
 void measure_expert();
+
+// The review of a stored hand, and what weighing a hand's decisions costs.
+void measure_review();

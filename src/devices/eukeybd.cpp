@@ -31,7 +31,7 @@ struct HOTKEY {
     hotaction action;
 };
 // Room for every hot key the game has, with a spare.
-HOTKEY hotkeys[8] = {};
+HOTKEY hotkeys[10] = {};
 hotaction mousehot = nullptr;
 
 // The action registered for a key, or null.

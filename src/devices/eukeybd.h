@@ -33,6 +33,7 @@ constexpr int f1key = 0x3B00;
 constexpr int f10key = 0x4400;
 constexpr int f2key = 0x3C00;
 constexpr int f3key = 0x3D00;
+constexpr int f4key = 0x3E00;
 constexpr int leftkey = 0x4B00;
 constexpr int rightkey = 0x4D00;
 constexpr int altspacekey = -1;

@@ -5,6 +5,8 @@
 #include "expert/expert.h"
 #include "explain/euexplain.h"
 #include "history/history.h"
+#include "review/reviewcoach.h"
+#include "review/reviewnotes.h"
 #include "table/table.h"
 
 namespace {
@@ -37,6 +39,31 @@ void recordinhistory(const EVENT& event) {
         break;
     case HAPPENING::handscored:
         historyhandends();
+        break;
+    default:
+        break;
+    }
+}
+
+// Weighed before the recorder writes the hand, so that the worths go with it.
+void noteforreview(const EVENT& event) {
+    switch (event.what) {
+    case HAPPENING::handbegins:
+        reviewhandbegins();
+        break;
+    case HAPPENING::dealt:
+        reviewdealt();
+        break;
+    case HAPPENING::bid:
+        reviewbid(event.seat, event.answer, event.suit);
+        break;
+    case HAPPENING::discard:
+    case HAPPENING::give:
+    case HAPPENING::played:
+        reviewcard(event.seat, event.card);
+        break;
+    case HAPPENING::handscored:
+        reviewhandends();
         break;
     default:
         break;
@@ -79,11 +106,21 @@ void explaintotable(const EVENT& event) {
     }
 }
 
+// After the table has said what the hand scored.
+void coachafterscoring(const EVENT& event) {
+    if (event.what == HAPPENING::handscored) {
+        coachafterhand();
+    }
+}
+
 } // namespace
 
 void listentogame() {
     stoplistening();
+    reviewwatch();
+    listen(noteforreview);
     listen(recordinhistory);
     listen(tellexpert);
     listen(explaintotable);
+    listen(coachafterscoring);
 }

@@ -9,8 +9,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct HISTORYGAME;
+struct HISTORYHAND;
+struct HISTORYDECISION;
 
 // Recording. The file is opened at start-up; an empty path keeps no history.
 void historystart(const std::string& path, std::uint32_t seed, int argc, char** argv);
@@ -41,8 +44,17 @@ void historyplay(signed char person, signed char cardnum);
 void historytrick(signed char winner);
 // Keeps the human's choice in a dialog, for a replay to give back.
 void historyanswer(signed char choice);
+// Keeps the worth of the human's decisions in the hand, weighed before it ends.
+void historydecisions(const std::vector<HISTORYDECISION>& decisions);
 // Sums up the hand and writes it, or in a replay checks it against the record.
 void historyhandends();
+
+// For the review: the game being played, the hand in play as collected so
+// far (null between hands) and the last hand that ended (null before the
+// game's first).
+const HISTORYGAME& historygamenow();
+const HISTORYHAND* historyhandinplay();
+const HISTORYHAND* historylasthand();
 
 // The last complete trick of the hand in progress (F2), and the player's
 // statistics (F3).

@@ -45,6 +45,10 @@ std::size_t replayhand = 0;
 std::size_t replayanswer = 0;
 int replayedtricks = 0;
 
+// The hand that ended last in this game.
+HISTORYHAND lasthand;
+bool lasthandkept = false;
+
 // The time in UTC, as "YYYY-MM-DD HH:MM:SS".
 std::string now() {
     std::time_t seconds = std::time(nullptr);
@@ -252,6 +256,7 @@ void historygamebegins() {
         game.names[seat] = text(player[seat].name);
     }
     historystate.hand = HISTORYHAND{};
+    lasthandkept = false;
 }
 
 void historyhandbegins() {
@@ -327,6 +332,13 @@ void historyanswer(signed char choice) {
     }
 }
 
+void historydecisions(const std::vector<HISTORYDECISION>& decisions) {
+    if (historystate.inhand && !replaying) {
+        historystate.hand.reviewed = true;
+        historystate.hand.decisions = decisions;
+    }
+}
+
 void historyhandends() {
     HISTORYHAND& hand = historystate.hand;
     HISTORYGAME& game = historystate.game;
@@ -342,9 +354,23 @@ void historyhandends() {
         game.ended = now();
         game.winner = game.score[0] >= maxpoints ? 0 : 1;
     }
+    lasthand = hand;
+    lasthandkept = true;
     if (!replaying) {
         recordhand(hand);
     }
+}
+
+const HISTORYGAME& historygamenow() {
+    return historystate.game;
+}
+
+const HISTORYHAND* historyhandinplay() {
+    return historystate.inhand ? &historystate.hand : nullptr;
+}
+
+const HISTORYHAND* historylasthand() {
+    return lasthandkept ? &lasthand : nullptr;
 }
 
 bool historyreplaying() {

@@ -95,10 +95,32 @@ std::string levelline(const char* title, const HISTORYSTATS::LEVEL& level) {
            perhand(level.points, level.hands);
 }
 
+// The average cost of a decision, to two decimals.
+std::string costper(const ACCURACY& accuracy) {
+    char average[16];
+    std::snprintf(average, sizeof average, "%.2f",
+                  accuracy.decisions == 0 ? 0.0 : accuracy.cost / accuracy.decisions);
+    return average;
+}
+
+// "N weighed, M near the best (P%), cost C a decision".
+std::string accuracytext(const ACCURACY& accuracy) {
+    return std::to_string(accuracy.decisions) + " weighed, " + std::to_string(accuracy.accurate) +
+           " near the best" + percent(accuracy.accurate, accuracy.decisions) + ", cost " +
+           costper(accuracy) + " a decision";
+}
+
+// The share near the best and the cost a decision, as --games lists them;
+// for a game with decisions weighed.
+std::string accuracycolumn(const ACCURACY& accuracy) {
+    int share = (accuracy.accurate * 100 + accuracy.decisions / 2) / accuracy.decisions;
+    return "accuracy " + std::to_string(share) + "% " + costper(accuracy);
+}
+
 } // namespace
 
 std::vector<std::string> statisticslines(const std::string& name, const HISTORYSTATS& stats) {
-    return {
+    std::vector<std::string> lines = {
         "Statistics for " + name,
         "Games played:   " + std::to_string(stats.games) + ", won " + std::to_string(stats.won) +
             percent(stats.won, stats.games),
@@ -117,6 +139,11 @@ std::vector<std::string> statisticslines(const std::string& name, const HISTORYS
         levelline("Classic players:", stats.levels[0]),
         levelline("Expert players: ", stats.levels[1]),
     };
+    if (stats.accuracy.decisions > 0) {
+        lines.push_back("Your decisions: " + accuracytext(stats.accuracy));
+        lines.push_back("In the last game: " + accuracytext(stats.lastgame));
+    }
+    return lines;
 }
 
 // The player's team first, then the points the game was played to; the
@@ -131,7 +158,11 @@ std::string gameline(const HISTORYGAME& game) {
     std::string line = padded(std::to_string(game.id), 6) + padded(game.started.substr(0, 16), 18) +
                        padded(game.names[3], 12) + padded(score, 16) +
                        padded("to " + std::to_string(game.maxpoints), 7) +
-                       padded("seed " + std::to_string(game.seed), 17) + game.switches;
+                       padded("seed " + std::to_string(game.seed), 17);
+    if (game.accuracy.decisions > 0) {
+        line += padded(accuracycolumn(game.accuracy), 20);
+    }
+    line += game.switches;
     while (!line.empty() && line.back() == ' ') {
         line.pop_back();
     }

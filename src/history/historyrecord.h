@@ -36,6 +36,38 @@ struct HISTORYDEAL {
     bool operator==(const HISTORYDEAL&) const = default;
 };
 
+// The questions of the human's that the review weighs.
+enum class DECISIONKIND { firstround, secondround, discard, partnercard, play };
+
+// One of the human's decisions as the expert weighed it, with the human's
+// knowledge only: the answer given and the best one, each with its worth in
+// points for the human's side. A bid is its outcome and suit, a card its
+// number; fields that do not apply hold -1.
+struct HISTORYDECISION {
+    DECISIONKIND kind = DECISIONKIND::play;
+    int deal = 0;  // which of the hand's deals, from 0
+    int trick = 0; // 0 to 4 for a card played
+    int outcome = -1;
+    int suit = -1;
+    int card = -1;
+    double worth = 0;
+    int bestoutcome = -1;
+    int bestsuit = -1;
+    int bestcard = -1;
+    double bestworth = 0;
+
+    bool operator==(const HISTORYDECISION&) const = default;
+};
+
+// How near the player's decisions came to the best: how many were weighed,
+// how many cost less than accurate points, and their total cost.
+struct ACCURACY {
+    static constexpr double near = 0.05;
+    int decisions = 0;
+    int accurate = 0;
+    double cost = 0;
+};
+
 struct HISTORYHAND {
     int number = 0; // 1 for the game's first hand
     int dealer = -1;
@@ -48,6 +80,10 @@ struct HISTORYHAND {
     std::vector<HISTORYDEAL> deals;
     std::vector<HISTORYMOVE> moves;
     std::vector<int> answers; // the human's dialog choices, in order
+    // Whether the human's decisions were weighed; hands stored before the
+    // review have none.
+    bool reviewed = false;
+    std::vector<HISTORYDECISION> decisions;
 };
 
 struct HISTORYGAME {
@@ -62,5 +98,6 @@ struct HISTORYGAME {
     int score[2] = {0, 0};
     int winner = -1; // the winning team
     int handcount = 0;
+    ACCURACY accuracy; // as read back, over the game's weighed decisions
     std::vector<HISTORYHAND> hands;
 };

@@ -46,9 +46,21 @@ const char* const upgrades[historyschemaversion] = {
     // 2: the program that wrote each game, and statistics by name.
     "ALTER TABLE games ADD COLUMN program TEXT;"
     "CREATE INDEX games_by_player ON games(player);",
+    // 3: the worth of each of the human's decisions, for the review.
+    "ALTER TABLE hands ADD COLUMN reviewed INTEGER;"
+    "CREATE TABLE decisions("
+    " hand_id INTEGER NOT NULL REFERENCES hands(id), number INTEGER NOT NULL,"
+    " kind TEXT NOT NULL, deal INTEGER NOT NULL, trick INTEGER NOT NULL,"
+    " outcome INTEGER, suit INTEGER, card INTEGER, worth REAL NOT NULL,"
+    " best_outcome INTEGER, best_suit INTEGER, best_card INTEGER, best_worth REAL NOT NULL,"
+    " PRIMARY KEY(hand_id, number));",
 };
 
+// The first schema that keeps the worth of decisions.
+constexpr int weighedschema = 3;
+
 const char* const movekinds[] = {"bid", "discard", "give", "play", "trick"};
+const char* const decisionkinds[] = {"first round", "second round", "discard", "give", "play"};
 
 // Prepared, bound by position from 1, finalized on leaving scope.
 class Statement {
@@ -75,6 +87,7 @@ class Statement {
 
     std::int64_t integer(int column) const { return sqlite3_column_int64(statement, column); }
     int small(int column) const { return sqlite3_column_int(statement, column); }
+    double real(int column) const { return sqlite3_column_double(statement, column); }
     // -1 for NULL, the "none" of the game records.
     int orminus(int column) const {
         return sqlite3_column_type(statement, column) == SQLITE_NULL
@@ -95,6 +108,7 @@ class Statement {
         sqlite3_bind_text(statement, index, value, -1, SQLITE_TRANSIENT);
     }
     void bindone(int index, std::int64_t value) { sqlite3_bind_int64(statement, index, value); }
+    void bindone(int index, double value) { sqlite3_bind_double(statement, index, value); }
     // A -1 ("none") is kept as NULL.
     void bindone(int index, int value) {
         if (value == -1) {
@@ -185,6 +199,15 @@ MOVEKIND kindnamed(const std::string& name) {
         }
     }
     return MOVEKIND::trick;
+}
+
+DECISIONKIND decisionnamed(const std::string& name) {
+    for (std::size_t n = 0; n < std::size(decisionkinds); ++n) {
+        if (name == decisionkinds[n]) {
+            return static_cast<DECISIONKIND>(n);
+        }
+    }
+    return DECISIONKIND::play;
 }
 
 } // namespace
@@ -406,11 +429,11 @@ bool HistoryStore::inserthand(const HISTORYGAME& game, const HISTORYHAND& hand) 
     std::string answers = cardlist(hand.answers.data(), static_cast<int>(hand.answers.size()));
     Statement handrow(database,
                       "INSERT INTO hands(game_id, number, dealer, trump, maker, alone, tricks0,"
-                      " tricks1, points0, points1, score0, score1, answers)"
-                      " VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?)");
+                      " tricks1, points0, points1, score0, score1, answers, reviewed)"
+                      " VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
     handrow.bind(game.id, hand.number, hand.dealer, hand.trump, hand.maker, hand.alone,
                  hand.tricks[0], hand.tricks[1], hand.points[0], hand.points[1], hand.score[0],
-                 hand.score[1], answers);
+                 hand.score[1], answers, hand.reviewed ? 1 : 0);
     if (handrow.step() != SQLITE_DONE) {
         return false;
     }
@@ -430,6 +453,20 @@ bool HistoryStore::inserthand(const HISTORYGAME& game, const HISTORYHAND& hand) 
         Statement row(database, "INSERT INTO moves VALUES(?,?,?,?,?,?,?,?,?,?)");
         row.bind(handid, static_cast<int>(n), movekinds[static_cast<int>(move.kind)], move.seat,
                  move.card, move.suit, move.round, move.outcome, move.trick, move.leader);
+        if (row.step() != SQLITE_DONE) {
+            return false;
+        }
+    }
+    return insertdecisions(handid, hand);
+}
+
+bool HistoryStore::insertdecisions(std::int64_t handid, const HISTORYHAND& hand) {
+    for (std::size_t n = 0; n < hand.decisions.size(); ++n) {
+        const HISTORYDECISION& d = hand.decisions[n];
+        Statement row(database, "INSERT INTO decisions VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?)");
+        row.bind(handid, static_cast<int>(n), decisionkinds[static_cast<int>(d.kind)], d.deal,
+                 d.trick, d.outcome, d.suit, d.card, d.worth, d.bestoutcome, d.bestsuit, d.bestcard,
+                 d.bestworth);
         if (row.step() != SQLITE_DONE) {
             return false;
         }
@@ -476,10 +513,30 @@ bool HistoryStore::writehand(HISTORYGAME* game, const HISTORYHAND& hand) {
 
 namespace {
 
-const char gamecolumns[] =
-    "SELECT id, started, ended, seed, random_state, switches, max_points, player, seat0, seat1,"
-    " seat2, score0, score1, winner, (SELECT count(*) FROM hands WHERE game_id = games.id)"
-    " FROM games";
+// How many decisions were weighed, how many came near the best, and their
+// total cost, a decision's cost never below nothing.
+std::vector<std::string> accuracyfigures() {
+    const std::string cost = "max(decisions.best_worth - decisions.worth, 0)";
+    return {"count(*)", "coalesce(sum(" + cost + " < " + std::to_string(ACCURACY::near) + "), 0)",
+            "coalesce(sum(" + cost + "), 0)"};
+}
+
+// The game's columns; a file of an older schema, read as it is, has no
+// decisions.
+std::string gamecolumns(bool weighed) {
+    std::string columns =
+        "SELECT id, started, ended, seed, random_state, switches, max_points, player, seat0, seat1,"
+        " seat2, score0, score1, winner, (SELECT count(*) FROM hands WHERE game_id = games.id)";
+    if (!weighed) {
+        return columns + ", 0, 0, 0 FROM games";
+    }
+    for (const std::string& figure : accuracyfigures()) {
+        columns += ", (SELECT " + figure +
+                   " FROM decisions JOIN hands ON hands.id = decisions.hand_id"
+                   " WHERE hands.game_id = games.id)";
+    }
+    return columns + " FROM games";
+}
 
 // Fills the game from a row of gamecolumns, without its hands.
 void readgamerow(const Statement& row, HISTORYGAME* game) {
@@ -498,6 +555,9 @@ void readgamerow(const Statement& row, HISTORYGAME* game) {
     game->score[1] = row.small(12);
     game->winner = row.orminus(13);
     game->handcount = row.small(14);
+    game->accuracy.decisions = row.small(15);
+    game->accuracy.accurate = row.small(16);
+    game->accuracy.cost = row.real(17);
 }
 
 // A move from a row of the moves table, NULL fields as -1.
@@ -527,10 +587,13 @@ bool readfivecards(const std::string& list, int* cards) {
 } // namespace
 
 bool HistoryStore::readhands(HISTORYGAME* game) {
-    Statement hands(database,
-                    "SELECT id, number, dealer, trump, maker, alone, tricks0, tricks1, points0,"
-                    " points1, score0, score1, answers FROM hands WHERE game_id = ?"
-                    " ORDER BY number");
+    // A file of an older schema, opened to be read, has no worths.
+    bool weighed = readversion(database) >= weighedschema;
+    std::string sql = std::string("SELECT id, number, dealer, trump, maker, alone, tricks0,"
+                                  " tricks1, points0, points1, score0, score1, answers, ") +
+                      (weighed ? "reviewed" : "NULL") +
+                      " FROM hands WHERE game_id = ? ORDER BY number";
+    Statement hands(database, sql.c_str());
     hands.bind(game->id);
     int status;
     while ((status = hands.step()) == SQLITE_ROW) {
@@ -547,6 +610,7 @@ bool HistoryStore::readhands(HISTORYGAME* game) {
             hand.score[team] = hands.small(10 + team);
         }
         hand.answers = numbersin(hands.text(12));
+        hand.reviewed = hands.orminus(13) == 1;
 
         Statement deals(database, "SELECT dealer, turned_up, seat0, seat1, seat2, seat3"
                                   " FROM deals WHERE hand_id = ? ORDER BY number");
@@ -568,14 +632,41 @@ bool HistoryStore::readhands(HISTORYGAME* game) {
         while (moves.step() == SQLITE_ROW) {
             hand.moves.push_back(readmoverow(moves));
         }
+        if (weighed && !readdecisions(handid, &hand)) {
+            return fail("cannot read the hands");
+        }
         game->hands.push_back(std::move(hand));
     }
     return status == SQLITE_DONE ? true : fail("cannot read the hands");
 }
 
+bool HistoryStore::readdecisions(std::int64_t handid, HISTORYHAND* hand) {
+    Statement rows(database, "SELECT kind, deal, trick, outcome, suit, card, worth, best_outcome,"
+                             " best_suit, best_card, best_worth FROM decisions WHERE hand_id = ?"
+                             " ORDER BY number");
+    rows.bind(handid);
+    int status;
+    while ((status = rows.step()) == SQLITE_ROW) {
+        HISTORYDECISION d;
+        d.kind = decisionnamed(rows.text(0));
+        d.deal = rows.small(1);
+        d.trick = rows.small(2);
+        d.outcome = rows.orminus(3);
+        d.suit = rows.orminus(4);
+        d.card = rows.orminus(5);
+        d.worth = rows.real(6);
+        d.bestoutcome = rows.orminus(7);
+        d.bestsuit = rows.orminus(8);
+        d.bestcard = rows.orminus(9);
+        d.bestworth = rows.real(10);
+        hand->decisions.push_back(d);
+    }
+    return status == SQLITE_DONE;
+}
+
 bool HistoryStore::readgame(std::int64_t id, HISTORYGAME* game) {
     problem.clear();
-    std::string sql = std::string(gamecolumns) + " WHERE id = ?";
+    std::string sql = gamecolumns(readversion(database) >= weighedschema) + " WHERE id = ?";
     Statement row(database, sql.c_str());
     row.bind(id);
     int status = row.step();
@@ -591,7 +682,8 @@ bool HistoryStore::readgame(std::int64_t id, HISTORYGAME* game) {
 }
 
 bool HistoryStore::recentgames(int limit, std::vector<HISTORYGAME>* games) {
-    std::string sql = std::string(gamecolumns) + " ORDER BY id DESC LIMIT ?";
+    std::string sql =
+        gamecolumns(readversion(database) >= weighedschema) + " ORDER BY id DESC LIMIT ?";
     Statement row(database, sql.c_str());
     row.bind(limit);
     int status;
@@ -631,7 +723,32 @@ bool HistoryStore::statistics(const std::string& name, HISTORYSTATS* stats) {
     for (int n = 0; n < 8; ++n) {
         *figures[n] = hands.small(n);
     }
-    return levelstatistics(name, stats);
+    return levelstatistics(name, stats) && accuracystatistics(name, stats);
+}
+
+bool HistoryStore::accuracystatistics(const std::string& name, HISTORYSTATS* stats) {
+    if (readversion(database) < weighedschema) {
+        return true;
+    }
+    std::vector<std::string> figures = accuracyfigures();
+    const std::string columns = figures[0] + ", " + figures[1] + ", " + figures[2];
+    const std::string joined = " FROM decisions JOIN hands ON hands.id = decisions.hand_id"
+                               " JOIN games ON games.id = hands.game_id WHERE games.player = ?";
+    const std::string all = "SELECT " + columns + joined;
+    const std::string last = all + " AND games.id = (SELECT max(games.id)" + joined + ")";
+    ACCURACY* figuresof[] = {&stats->accuracy, &stats->lastgame};
+    const std::string* queries[] = {&all, &last};
+    for (int n = 0; n < 2; ++n) {
+        Statement row(database, queries[n]->c_str());
+        row.bind(name, name);
+        if (row.step() != SQLITE_ROW) {
+            return fail("cannot read the statistics");
+        }
+        figuresof[n]->decisions = row.small(0);
+        figuresof[n]->accurate = row.small(1);
+        figuresof[n]->cost = row.real(2);
+    }
+    return true;
 }
 
 // A game is an expert one with /expert (in any letter case) among its

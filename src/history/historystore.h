@@ -12,7 +12,7 @@
 struct sqlite3;
 
 // The schema this program writes; older files are brought up to it.
-constexpr int historyschemaversion = 2;
+constexpr int historyschemaversion = 3;
 // What marks a file as this program's history ("EuCh"); the files of the
 // release before it carry none and are marked when first written.
 constexpr std::uint32_t historyapplicationid = 0x45754368;
@@ -38,6 +38,10 @@ struct HISTORYSTATS {
         int hands = 0;
         int points = 0;
     } levels[2];
+    // The player's decisions weighed in every game, and in the last game
+    // that has any.
+    ACCURACY accuracy;
+    ACCURACY lastgame;
 };
 
 class HistoryStore {
@@ -101,10 +105,15 @@ class HistoryStore {
     bool upgrade(int version, bool marked);
     // Inserts the hand's row, its deals and its moves, inside the caller's transaction.
     bool inserthand(const HISTORYGAME& game, const HISTORYHAND& hand);
+    // The worth of the human's decisions in the hand, inside the caller's transaction.
+    bool insertdecisions(std::int64_t handid, const HISTORYHAND& hand);
     // Reads the game's hands, each with its deals and moves, in order.
     bool readhands(HISTORYGAME* game);
+    bool readdecisions(std::int64_t handid, HISTORYHAND* hand);
     // Splits the games and hands between the classic and the expert players.
     bool levelstatistics(const std::string& name, HISTORYSTATS* stats);
+    // How near the player's decisions came to the best.
+    bool accuracystatistics(const std::string& name, HISTORYSTATS* stats);
 
     sqlite3* database = nullptr;
     std::string path;

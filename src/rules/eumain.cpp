@@ -27,6 +27,8 @@
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "platform/speaker.h"
+#include "review/reviewprint.h"
+#include "review/reviewscreen.h"
 #include "rules/eucommandline.h"
 #include "rules/eugame.h"
 #include "rules/euswitch.h"
@@ -153,6 +155,8 @@ int euchremain(int argc, char** argv) {
         return printstatistics(history, statsname(options));
     case HISTORYCOMMAND::games:
         return printgames(history);
+    case HISTORYCOMMAND::review:
+        return printreview(history, options.reviewid, static_cast<int>(options.reviewhand));
     case HISTORYCOMMAND::replay:
         status = loadforreplay(history, options.replayid, &replay);
         if (status != runthegame) {
@@ -194,6 +198,7 @@ void registerhotkeys() {
     sethotkey(f1key, displayhelpscreen);
     sethotkey(f2key, displaylasttrick);
     sethotkey(f3key, displaystatistics);
+    sethotkey(f4key, displayreview);
     sethotkey(altspacekey, boss);
     sethotkey(ctrlspacekey, boss);
     sethotkey(pluskey, increasespeed);

@@ -20,6 +20,7 @@ enum OPTIONID {
     statsoption,
     gamesoption,
     replayoption,
+    reviewoption,
     optionsoption,
     nooptionsoption,
 };
@@ -44,6 +45,8 @@ const LINUXOPTION linuxoptions[] = {
     {"games", no_argument, gamesoption, false, nullptr},
     {"replay", required_argument, replayoption, false,
      "--replay needs the number of a game, as --games lists them"},
+    {"review", required_argument, reviewoption, false,
+     "--review needs the number of a game, as --games lists them"},
     {"options", required_argument, optionsoption, false, "--options needs a file name"},
     {"no-options", no_argument, nooptionsoption, false, nullptr},
 };
@@ -145,6 +148,9 @@ bool takevalue(int id, const char* value, LINUXOPTIONS* options) {
     case replayoption:
         options->command = HISTORYCOMMAND::replay;
         return readgameid(value, &options->replayid);
+    case reviewoption:
+        options->command = HISTORYCOMMAND::review;
+        return readgameid(value, &options->reviewid);
     case optionsoption:
         options->optionsfile = value;
         options->nooptions = false;
@@ -167,6 +173,25 @@ void takestatsname(int count, char** words, LINUXOPTIONS* options) {
     if (optarg == nullptr && *next != '\0' && *next != '-' && *next != '/') {
         options->statsname = words[optind++];
     }
+}
+
+// --hand N (or --hand=N) right after --review ID, a part of it rather than
+// an option of its own, so that the options' short forms stay as they were.
+bool takereviewhand(int count, char** words, LINUXOPTIONS* options, OPTIONFAULT* fault) {
+    const char* next = optind < count ? words[optind] : "";
+    const char* value = nullptr;
+    if (std::strcmp(next, "--hand") == 0) {
+        value = optind + 1 < count ? words[optind + 1] : "";
+        optind += optind + 1 < count ? 2 : 1;
+    } else if (std::strncmp(next, "--hand=", 7) == 0) {
+        value = next + 7;
+        optind += 1;
+    }
+    if (value != nullptr && !readgameid(value, &options->reviewhand)) {
+        *fault = {"--hand needs the number of a hand of the game, from 1", false};
+        return false;
+    }
+    return true;
 }
 
 // GNU's words for a long option that is not in the table, or whose
@@ -248,6 +273,9 @@ WORDSREAD readoption(int code, int count, char** words, WORDSOURCE source, LINUX
     }
     if (!takevalue(o.id, optarg, options)) {
         *fault = {o.needs, false};
+        return WORDSREAD::fault;
+    }
+    if (o.id == reviewoption && !takereviewhand(count, words, options, fault)) {
         return WORDSREAD::fault;
     }
     return WORDSREAD::ok;

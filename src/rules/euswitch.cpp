@@ -9,6 +9,7 @@
 #include "cards/euchre.h"
 #include "explain/euexplain.h"
 #include "platform/exit.h"
+#include "review/reviewcoach.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ const SWITCH switches[] = {
     {"/nosound", &sound_ok, 0}, {"/nosort", &sortok, 0},     {"/noskip", &skipok, 0},
     {"/debug", &debug, 1},      {"/nopass", &passbest, 0},   {"/stick", &stickdealer, 1},
     {"/explain", &explain, 1},  {"/expert", &expertplay, 1}, {"/hidden", &hiddenreplay, 1},
+    {"/coach", &coach, 1},
 };
 
 // A suggestion further than this from the word would be a guess.

@@ -41,6 +41,8 @@ struct DIALOGHINT {
 void addhintworth(DIALOGHINT* hint, const char* label, double points);
 // Adds the one card that may be played.
 void addhintonly(DIALOGHINT* hint, const char* label);
+// A worth as the hint writes it: signed, to the tenth, never -0.0 ("+0.9").
+void formatworth(double points, char* text, int size);
 // The line of entries that fits in room columns: the first entries, whole,
 // two blanks apart.
 void hintline(const DIALOGHINT& hint, int room, char* line, int size);

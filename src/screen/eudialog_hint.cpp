@@ -33,18 +33,23 @@ void addhintonly(DIALOGHINT* hint, const char* label) {
     }
 }
 
+void formatworth(double points, char* text, int size) {
+    std::snprintf(text, static_cast<std::size_t>(size), "%+.1f", shownworth(points));
+}
+
 void hintline(const DIALOGHINT& hint, int room, char* line, int size) {
     int length = 0;
     line[0] = '\0';
     for (int n = 0; n < hint.numworths; ++n) {
-        char entry[40];
+        char entry[48];
         const HINTWORTH& worth = hint.worths[n];
         const char* gap = n == 0 ? "" : "  ";
         if (worth.only) {
             std::snprintf(entry, sizeof entry, "%s%s only card", gap, worth.label);
         } else {
-            std::snprintf(entry, sizeof entry, "%s%s %+.1f", gap, worth.label,
-                          shownworth(worth.points));
+            char shown[16];
+            formatworth(worth.points, shown, sizeof shown);
+            std::snprintf(entry, sizeof entry, "%s%s %s", gap, worth.label, shown);
         }
         int entrylength = static_cast<int>(std::strlen(entry));
         if (length + entrylength > room || length + entrylength >= size) {

@@ -3,6 +3,7 @@
 namespace {
 
 ASKED now;
+QUESTIONWATCHER watcher = nullptr;
 
 } // namespace
 
@@ -12,6 +13,13 @@ ASKED asked() {
 
 ASKINGSCOPE::ASKINGSCOPE(ASKING asking, signed char chair, bool stuck) : interrupted(now) {
     now = {asking, chair, stuck};
+    if (watcher != nullptr) {
+        watcher(now);
+    }
+}
+
+void watchquestions(QUESTIONWATCHER questionwatcher) {
+    watcher = questionwatcher;
 }
 
 ASKINGSCOPE::~ASKINGSCOPE() {

@@ -25,6 +25,11 @@ struct ASKED {
 
 ASKED asked();
 
+// Told of each question as it is asked, before the chair answers; none by
+// default. The review notes what the human could know at each of its own.
+using QUESTIONWATCHER = void (*)(const ASKED& question);
+void watchquestions(QUESTIONWATCHER watcher);
+
 // Marks the question as asked while the object lives; the question it
 // interrupted is asked again after it.
 class ASKINGSCOPE {

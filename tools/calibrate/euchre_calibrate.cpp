@@ -90,7 +90,9 @@ void playgame(unsigned seed, signed char even, signed char odd) {
         driver.onwait();
     });
     try {
-        const RUNRESULT run = runeuchre({"euchre", "--seed", std::to_string(seed)});
+        // No history: its review would judge the human chair's bids again at
+        // each hand's end, and the watcher would hear them as bids made.
+        const RUNRESULT run = runeuchre({"euchre", "--no-history", "--seed", std::to_string(seed)});
         listener.game.failed = run.exited && run.status == 0 ? 0 : 1;
     } catch (const std::exception& fault) {
         std::fprintf(stderr, "calibrate: seed %u: %s\n", seed, fault.what());
