@@ -29,6 +29,7 @@
 #include "platform/speaker.h"
 #include "rules/eucommandline.h"
 #include "rules/eugame.h"
+#include "rules/euresume.h"
 #include "rules/euswitch.h"
 #include "screen/eudialog.h"
 #include "screen/eumlib.h"
@@ -67,18 +68,6 @@ bool startplatform() {
     return true;
 }
 
-// Settings read, keyboard hooked, table and top line drawn, pointer shown.
-void startdevices() {
-    readconfiguration();
-    enablekeybuffering();
-    initializescreen();
-    displayhotkeys();
-    displayspeedbar();
-    ismouseinstalled();
-    positionmouse(70, 15);
-    mouseon();
-}
-
 // The classic run: about screen, switches, names, then games until the last.
 void runprogram(int argc, char** argv, unsigned seed) {
     random_seed(seed);
@@ -87,8 +76,7 @@ void runprogram(int argc, char** argv, unsigned seed) {
     applyswitches(argc, argv);
     getplayernames();
     do {
-        resetscore();
-        letthegamebegin();
+        playgame();
     } while (playagain() == 1);
 }
 
@@ -137,6 +125,17 @@ int loadforreplay(const std::string& path, long long id, HISTORYGAME* game) {
 
 } // namespace
 
+void startdevices() {
+    readconfiguration();
+    enablekeybuffering();
+    initializescreen();
+    displayhotkeys();
+    displayspeedbar();
+    ismouseinstalled();
+    positionmouse(70, 15);
+    mouseon();
+}
+
 int euchremain(int argc, char** argv) {
     registerhotkeys();
     listentogame();
@@ -148,6 +147,7 @@ int euchremain(int argc, char** argv) {
     }
     std::string history = historyfile(options);
     HISTORYGAME replay;
+    RESUMING resuming;
     switch (options.command) {
     case HISTORYCOMMAND::stats:
         return printstatistics(history, statsname(options));
@@ -155,6 +155,12 @@ int euchremain(int argc, char** argv) {
         return printgames(history);
     case HISTORYCOMMAND::replay:
         status = loadforreplay(history, options.replayid, &replay);
+        if (status != runthegame) {
+            return status;
+        }
+        break;
+    case HISTORYCOMMAND::resume:
+        status = loadforresume(argc, argv, history, options.resumeid, &resuming);
         if (status != runthegame) {
             return status;
         }
@@ -169,6 +175,9 @@ int euchremain(int argc, char** argv) {
     if (options.points != 0) {
         maxpoints = options.points;
     }
+    if (options.command == HISTORYCOMMAND::resume) {
+        historystart(history, seed, resuming.argc(), resuming.argv.data());
+    }
     if (options.command == HISTORYCOMMAND::none) {
         historystart(history, seed, words.argc(), words.argv.data());
         if (history.empty() && !options.nohistory) {
@@ -181,6 +190,8 @@ int euchremain(int argc, char** argv) {
     try {
         if (options.command == HISTORYCOMMAND::replay) {
             runreplay(argc, argv, replay);
+        } else if (options.command == HISTORYCOMMAND::resume) {
+            runresume(resuming);
         } else {
             runprogram(words.argc(), words.argv.data(), seed);
         }

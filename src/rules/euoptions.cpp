@@ -20,6 +20,7 @@ enum OPTIONID {
     statsoption,
     gamesoption,
     replayoption,
+    resumeoption,
     optionsoption,
     nooptionsoption,
 };
@@ -44,6 +45,8 @@ const LINUXOPTION linuxoptions[] = {
     {"games", no_argument, gamesoption, false, nullptr},
     {"replay", required_argument, replayoption, false,
      "--replay needs the number of a game, as --games lists them"},
+    {"resume", optional_argument, resumeoption, false,
+     "--resume needs the number of a game, as --games lists them, or nothing"},
     {"options", required_argument, optionsoption, false, "--options needs a file name"},
     {"no-options", no_argument, nooptionsoption, false, nullptr},
 };
@@ -169,6 +172,22 @@ void takestatsname(int count, char** words, LINUXOPTIONS* options) {
     }
 }
 
+// --resume ID as well as --resume=ID: the next word is the game's number
+// when it is made of digits.
+bool takeresumeid(int count, char** words, LINUXOPTIONS* options) {
+    options->command = HISTORYCOMMAND::resume;
+    options->resumeid = 0;
+    if (optarg != nullptr) {
+        return readgameid(optarg, &options->resumeid);
+    }
+    const char* next = optind < count ? words[optind] : "";
+    if (std::isdigit(static_cast<unsigned char>(*next))) {
+        optind++;
+        return readgameid(next, &options->resumeid);
+    }
+    return true;
+}
+
 // GNU's words for a long option that is not in the table, or whose
 // abbreviation fits more than one.
 std::string unknownoption(const char* word) {
@@ -245,6 +264,13 @@ WORDSREAD readoption(int code, int count, char** words, WORDSOURCE source, LINUX
     if (o.id == statsoption) {
         takestatsname(count, words, options);
         return WORDSREAD::ok;
+    }
+    if (o.id == resumeoption) {
+        if (takeresumeid(count, words, options)) {
+            return WORDSREAD::ok;
+        }
+        *fault = {o.needs, false};
+        return WORDSREAD::fault;
     }
     if (!takevalue(o.id, optarg, options)) {
         *fault = {o.needs, false};

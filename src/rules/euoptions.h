@@ -8,7 +8,7 @@
 #include <vector>
 
 // What the run does instead of a game, if anything.
-enum class HISTORYCOMMAND { none, stats, games, replay };
+enum class HISTORYCOMMAND { none, stats, games, replay, resume };
 
 struct LINUXOPTIONS {
     bool seeded;
@@ -19,6 +19,7 @@ struct LINUXOPTIONS {
     HISTORYCOMMAND command;
     const char* statsname; // nullptr: the last player
     long long replayid;
+    long long resumeid;      // 0: the newest unfinished game
     const char* optionsfile; // nullptr: the default place
     bool nooptions;
     // Words of the command line that look like switches but are none.
