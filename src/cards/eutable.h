@@ -73,8 +73,6 @@ constexpr signed char effect_mustfollow = 1;
 constexpr signed char effect_euchred = 2;
 constexpr signed char effect_alltricks = 3;
 constexpr signed char effect_laydown = 4;
-// Nothing to take back: a short low tone.
-constexpr signed char effect_nothingtoundo = 5;
 
 // The top line's mouse spots: columns first to last of row 1.
 struct TOPSPOT {

@@ -44,10 +44,6 @@ void alltricks() {
 void unbeatablehand() {
     tone(2000, 400);
 }
-
-void nothingtoundo() {
-    tone(200, 80);
-}
 } // namespace
 
 void soundeffect(signed char type) {
@@ -68,9 +64,6 @@ void soundeffect(signed char type) {
         break;
     case effect_laydown:
         unbeatablehand();
-        break;
-    case effect_nothingtoundo:
-        nothingtoundo();
         break;
     default:
         break;

@@ -1,4 +1,4 @@
-// The sound effects on the speaker.
+// The five sound effects on the speaker.
 #pragma once
 
 // Plays an effect (effect_point and the others) when sound is on.

@@ -68,6 +68,24 @@ bool startplatform() {
     return true;
 }
 
+void playgames() {
+    do {
+        playgame();
+    } while (playagain() == 1);
+}
+
+// Settings read, keyboard hooked, table and top line drawn, pointer shown.
+void startdevices() {
+    readconfiguration();
+    enablekeybuffering();
+    initializescreen();
+    displayhotkeys();
+    displayspeedbar();
+    ismouseinstalled();
+    positionmouse(70, 15);
+    mouseon();
+}
+
 // The classic run: about screen, switches, names, then games until the last.
 void runprogram(int argc, char** argv, unsigned seed) {
     random_seed(seed);
@@ -75,9 +93,14 @@ void runprogram(int argc, char** argv, unsigned seed) {
     displayaboutscreen();
     applyswitches(argc, argv);
     getplayernames();
-    do {
-        playgame();
-    } while (playagain() == 1);
+    playgames();
+}
+
+// A game cut off, on from its question, and then games as ever.
+void runresumed(RESUMING& resuming) {
+    startdevices();
+    takeresumedgame(resuming);
+    playgames();
 }
 
 // Switches given with --replay (say /nosound) apply as well as the recorded
@@ -124,17 +147,6 @@ int loadforreplay(const std::string& path, long long id, HISTORYGAME* game) {
 }
 
 } // namespace
-
-void startdevices() {
-    readconfiguration();
-    enablekeybuffering();
-    initializescreen();
-    displayhotkeys();
-    displayspeedbar();
-    ismouseinstalled();
-    positionmouse(70, 15);
-    mouseon();
-}
 
 int euchremain(int argc, char** argv) {
     registerhotkeys();
@@ -191,11 +203,13 @@ int euchremain(int argc, char** argv) {
         if (options.command == HISTORYCOMMAND::replay) {
             runreplay(argc, argv, replay);
         } else if (options.command == HISTORYCOMMAND::resume) {
-            runresume(resuming);
+            runresumed(resuming);
         } else {
             runprogram(words.argc(), words.argv.data(), seed);
         }
     } catch (const JUMPVALUE&) {
+    } catch (const RESUMEFAILED& failed) {
+        historysetproblem(failed.message);
     }
     abortprogram("");
 }

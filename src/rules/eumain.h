@@ -6,8 +6,6 @@
 int euchremain(int argc, char** argv);
 
 void getindosflag();
-// Settings read, keyboard hooked, table and top line drawn, pointer shown.
-void startdevices();
 [[noreturn]] void abortprogram(const char* message);
 signed char playagain();
 

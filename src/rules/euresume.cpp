@@ -7,8 +7,6 @@
 #include "history/history.h"
 #include "history/historyreplay.h"
 #include "rules/eucommandline.h"
-#include "rules/eugame.h"
-#include "rules/eumain.h"
 #include "rules/euswitch.h"
 
 namespace {
@@ -82,17 +80,9 @@ int loadforresume(int argc, char** argv, const std::string& path, std::int64_t i
     return runthegame;
 }
 
-void runresume(RESUMING& resuming) {
-    startdevices();
+void takeresumedgame(RESUMING& resuming) {
     applyswitches(resuming.argc(), resuming.argv.data());
     maxpoints = static_cast<signed char>(resuming.game.maxpoints);
     takenames(resuming.game);
     historyresume(resuming.game, resuming.answers);
-    try {
-        do {
-            playgame();
-        } while (playagain() == 1);
-    } catch (const RESUMEFAILED& failed) {
-        historysetproblem(failed.message);
-    }
 }

@@ -25,5 +25,6 @@ struct RESUMING {
 // runthegame.
 int loadforresume(int argc, char** argv, const std::string& path, std::int64_t id,
                   RESUMING* resuming);
-// Plays the game on from its question, then asks whether to play again.
-void runresume(RESUMING& resuming);
+// Seats the game's switches, points and names, and has the history go on
+// with it: the next game begun plays it again up to its question.
+void takeresumedgame(RESUMING& resuming);

@@ -6,10 +6,11 @@
 #include "cards/euchre.h"
 #include "cards/eutable.h"
 #include "devices/eukeybd.h"
-#include "devices/eumusic.h"
 #include "devices/euspeed.h"
 #include "history/history.h"
 #include "platform/console.h"
+#include "platform/machine.h"
+#include "platform/speaker.h"
 #include "screen/eumlib.h"
 #include "screen/eutext.h"
 #include "screen/euwindow.h"
@@ -198,12 +199,21 @@ void fedchoice() {
     displaycurrentchoice();
 }
 
+// A short low tone: nothing to take back.
+void nothingtoundo() {
+    if (sound_ok == 1) {
+        sound(200);
+        delay(80);
+        nosound();
+    }
+}
+
 // Takes back the last question; returns only when there is none in this
-// hand, with a short tone.
+// hand, with the tone.
 void undo() {
     dialog.dialogactive = 0;
     if (!historytakeback()) {
-        soundeffect(effect_nothingtoundo);
+        nothingtoundo();
     }
     dialog.dialogactive = 1;
 }
