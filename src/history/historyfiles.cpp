@@ -97,8 +97,10 @@ std::string levelline(const char* title, const HISTORYSTATS::LEVEL& level) {
 
 } // namespace
 
+// The games in which an answer was taken back are counted among the rest
+// and, when there are any, once more on a line of their own.
 std::vector<std::string> statisticslines(const std::string& name, const HISTORYSTATS& stats) {
-    return {
+    std::vector<std::string> lines = {
         "Statistics for " + name,
         "Games played:   " + std::to_string(stats.games) + ", won " + std::to_string(stats.won) +
             percent(stats.won, stats.games),
@@ -117,6 +119,11 @@ std::vector<std::string> statisticslines(const std::string& name, const HISTORYS
         levelline("Classic players:", stats.levels[0]),
         levelline("Expert players: ", stats.levels[1]),
     };
+    if (stats.undogames > 0) {
+        lines.push_back("Of these, with undo: " + std::to_string(stats.undogames) + " games, won " +
+                        std::to_string(stats.undowon) + percent(stats.undowon, stats.undogames));
+    }
+    return lines;
 }
 
 // The player's team first, then the points the game was played to; the
@@ -127,6 +134,9 @@ std::string gameline(const HISTORYGAME& game) {
         score += " unfinished";
     } else {
         score += game.winner == 1 ? " won" : " lost";
+    }
+    if (game.undos > 0) {
+        score += " undo";
     }
     std::string line = padded(std::to_string(game.id), 6) + padded(game.started.substr(0, 16), 18) +
                        padded(game.names[3], 12) + padded(score, 16) +

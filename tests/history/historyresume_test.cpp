@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "history/history_fixture.h"
 #include "history/historystate.h"
 #include "history/historystore.h"
 #include "history/state_player.h"
@@ -107,6 +108,95 @@ TEST_F(ResumeTest, AGameCutOffAnywhereIsResumedAtItsQuestionAndPlaysOnAsTheUncut
             EXPECT_EQ(again.hands[n].answers, whole.hands[n].answers) << "hand " << n + 1;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+struct REFUSAL {
+    std::vector<std::string> arguments; // after the program's name; FILE is replaced
+    const char* file;
+    int status;
+    const char* line; // FILE in it is the file's path
+};
+
+std::string replaced(std::string text, const std::string& path) {
+    for (std::size_t at; (at = text.find("FILE")) != std::string::npos;) {
+        text.replace(at, 4, path);
+    }
+    return text;
+}
+
+// What --resume says, and its status, when there is no game to go on with
+// or the command line would change the game's rules; a file of the schema
+// before is read as it is and left so.
+TEST_F(ResumeTest, ItsErrorLinesAndStatuses) {
+    StatePlayer finished;
+    ASSERT_EQ(
+        play(finished, {"euchre", "--seed", seed, "--history", historyfile("finished")}).status, 0);
+    StatePlayer cutoff;
+    cutoff.cutwhen = [] { return asking(ASKING::play); };
+    play(cutoff, {"euchre", "--seed", seed, "--history", historyfile("cut")});
+    ASSERT_TRUE(cutoff.cut);
+    runsql(historyfile("old"), firstschema);
+    const REFUSAL refusals[] = {
+        {{"--resume", "--history", "FILE"},
+         "none",
+         1,
+         "euchre: there is no unfinished game to resume in FILE\n"},
+        {{"--resume", "--history", "FILE"},
+         "finished",
+         1,
+         "euchre: there is no unfinished game to resume in FILE\n"},
+        {{"--resume", "1", "--history", "FILE"},
+         "finished",
+         1,
+         "euchre: game 1 is finished; euchre --replay 1 shows it\n"},
+        {{"--resume=9", "--history", "FILE"}, "cut", 1, "euchre: FILE: there is no game 9\n"},
+        {{"--resume", "--no-history"},
+         "cut",
+         1,
+         "euchre: --resume needs the history, which --no-history turns off\n"},
+        {{"--resume", "7", "--history", "FILE"},
+         "old",
+         1,
+         "euchre: game 7 was kept by an earlier euchre, which did not keep its answers as they"
+         " were given, and cannot be resumed\n"},
+        {{"--resume", "--history", "FILE"},
+         "old",
+         1,
+         "euchre: there is no unfinished game to resume in FILE\n"},
+        {{"--resume", "/STICK", "--history", "FILE"},
+         "cut",
+         2,
+         "euchre: --resume plays the game by the rules it began with; /STICK cannot be given"
+         " with it (only /nosound and the speed may change)\n"},
+        {{"--resume", "--points", "5", "--history", "FILE"},
+         "cut",
+         2,
+         "euchre: --resume plays the game by the rules it began with; --points cannot be given"
+         " with it (only /nosound and the speed may change)\n"},
+        {{"--resume=x"},
+         "cut",
+         2,
+         "euchre: --resume needs the number of a game, as --games lists them, or nothing\n"},
+    };
+    for (const REFUSAL& refusal : refusals) {
+        const std::string path = historyfile(refusal.file);
+        std::vector<std::string> arguments = {"euchre"};
+        for (const std::string& word : refusal.arguments) {
+            arguments.push_back(replaced(word, path));
+        }
+        SCOPED_TRACE(arguments[1] + " " + refusal.file);
+        restart();
+        testing::internal::CaptureStderr();
+        RUNRESULT result = run(arguments);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), replaced(refusal.line, path));
+        EXPECT_FALSE(result.exited) << "nothing was started";
+        EXPECT_EQ(result.status, refusal.status);
+    }
+    EXPECT_EQ(onevalue(historyfile("old"), "PRAGMA user_version"), "1");
 }
 
 } // namespace
