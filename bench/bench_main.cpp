@@ -15,10 +15,10 @@
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(
-            stderr,
-            "usage: %s path/to/euchre [startup idle click clock rss games bytes expert]...\n",
-            argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s path/to/euchre [startup idle click clock rss resume games bytes "
+                     "expert]...\n",
+                     argv[0]);
         return 2;
     }
     // The games run in folders of their own, so a path given relative to
@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
         {"click", [&] { measure_click_latency(binary); }},
         {"clock", measure_clock},
         {"rss", [&] { measure_peak_rss(binary); }},
+        {"resume", [&] { measure_resume_and_undo(binary); }},
         {"games", measure_games_per_second},
         {"bytes", measure_bytes_per_game},
         {"expert", measure_expert},
