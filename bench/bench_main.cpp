@@ -16,8 +16,8 @@
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr,
-                     "usage: %s path/to/euchre [startup idle click clock rss games bytes expert "
-                     "review]...\n",
+                     "usage: %s path/to/euchre [startup idle click clock rss resume games bytes "
+                     "expert review]...\n",
                      argv[0]);
         return 2;
     }
@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
         {"click", [&] { measure_click_latency(binary); }},
         {"clock", measure_clock},
         {"rss", [&] { measure_peak_rss(binary); }},
+        {"resume", [&] { measure_resume_and_undo(binary); }},
         {"games", measure_games_per_second},
         {"bytes", measure_bytes_per_game},
         {"expert", measure_expert},

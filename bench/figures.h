@@ -8,6 +8,7 @@ void measure_startup(const std::string& binary);
 void measure_idle_and_key_latency(const std::string& binary);
 void measure_click_latency(const std::string& binary);
 void measure_peak_rss(const std::string& binary);
+void measure_resume_and_undo(const std::string& binary);
 
 // The machine's real clock through the terminal back end, in a child.
 void measure_clock();

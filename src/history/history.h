@@ -14,6 +14,7 @@
 struct HISTORYGAME;
 struct HISTORYHAND;
 struct HISTORYDECISION;
+struct HISTORYANSWER;
 
 // Recording. The file is opened at start-up; an empty path keeps no history.
 void historystart(const std::string& path, std::uint32_t seed, int argc, char** argv);
@@ -42,8 +43,10 @@ void historydiscard(signed char person, signed char cardnum);
 void historygive(signed char partner, signed char cardnum);
 void historyplay(signed char person, signed char cardnum);
 void historytrick(signed char winner);
-// Keeps the human's choice in a dialog, for a replay to give back.
-void historyanswer(signed char choice);
+// Keeps the human's choice in a dialog, for a replay to give back, and
+// writes it to the file at once with what taking it back does (undostart,
+// undowithin or undonothing), so that the game can be resumed from it.
+void historyanswer(signed char choice, int offered);
 // Keeps the worth of the human's decisions in the hand, weighed before it ends.
 void historydecisions(const std::vector<HISTORYDECISION>& decisions);
 // Sums up the hand and writes it, or in a replay checks it against the record.
@@ -60,6 +63,34 @@ const HISTORYHAND* historylasthand();
 // statistics (F3).
 void displaylasttrick();
 void displaystatistics();
+
+// Rewinding: the game is played again from its start, pauses left out and
+// silently, the dialogs taking the answers given before, up to the first
+// question past them, where play goes on live. It starts with the game
+// (historygamebegins) after a resume or an answer taken back.
+//
+// Whether the dialog opening takes a given answer; at the first dialog past
+// them the rewind ends, sound and pauses come back, and it is false.
+bool historyrewinding();
+// The next given answer, one of the dialog's count choices; RESUMEFAILED
+// when the game no longer comes to it as it did.
+signed char historyfedanswer(int count);
+// 'u' in a bid or card question: takes back the human's last question of
+// this hand and everything after it, then throws GAMEREWIND for the game to
+// be played again up to that question. False, doing nothing, when this hand
+// has no question to take back (or in a replay or a rewind).
+bool historytakeback();
+struct GAMEREWIND {};
+struct RESUMEFAILED {
+    std::string message;
+};
+// Goes on with a game of the file (read by loadresume) at its next game
+// begins: its record, and its answers to give again.
+void historyresume(const HISTORYGAME& game, const std::vector<HISTORYANSWER>& answers);
+// Reads the game for --resume: id, or the newest unfinished one when 0. On
+// failure the line for standard error, and false.
+bool loadresume(const std::string& path, std::int64_t id, HISTORYGAME* game,
+                std::vector<HISTORYANSWER>* answers, std::string* problem);
 
 // Replay: the dialogs take the human's recorded answers instead of keys.
 bool historyreplaying();

@@ -190,6 +190,7 @@ void historystart(const std::string& path, std::uint32_t seed, int argc, char** 
     pending.clear();
     historystate.game = HISTORYGAME{};
     historystate.hand = HISTORYHAND{};
+    forgetanswers();
     gamenumber = 0;
     handsnotrecorded = 0;
     recording = path.empty() ? RECORDING::off : RECORDING::tofile;
@@ -210,6 +211,7 @@ void historyhasnoplace() {
 }
 
 void historystop() {
+    reportunfinished();
     if (recording == RECORDING::tofile && pending.count() > 0) {
         historystate.store.waitforlocks(lastlockwait);
         writewaiting();
@@ -222,6 +224,30 @@ void historystop() {
     recording = RECORDING::off;
     pending.clear();
     historystate.store.close();
+}
+
+bool recordingtofile() {
+    return recording == RECORDING::tofile;
+}
+
+int gameinplay() {
+    return gamenumber;
+}
+
+HistoryPending& waitinghands() {
+    return pending;
+}
+
+void writewaitinghands() {
+    writewaiting();
+}
+
+void historyresume(const HISTORYGAME& game, const std::vector<HISTORYANSWER>& answers) {
+    gamenumber++;
+    historystate.game = game;
+    historystate.game.hands.clear();
+    pending.knowgame(gamenumber, game.id);
+    takeanswers(answers, game.handcount);
 }
 
 bool historykept() {
@@ -237,7 +263,26 @@ void historysetproblem(const std::string& line) {
     machine_after_restore(reportproblem);
 }
 
+// The game is played again from its start: its record stays, its hands and
+// score are played anew from the generator as its first deal found it.
+void restartgame() {
+    HISTORYGAME& game = historystate.game;
+    game.handcount = 0;
+    game.score[0] = 0;
+    game.score[1] = 0;
+    game.ended.clear();
+    game.winner = -1;
+    historystate.hand = HISTORYHAND{};
+    random_set_state(game.randomstate);
+    beginrewind();
+}
+
 void historygamebegins() {
+    if (rewinddue()) {
+        restartgame();
+        return;
+    }
+    forgetanswers();
     HISTORYGAME& game = historystate.game;
     gamenumber++;
     if (replaying) {
@@ -257,6 +302,9 @@ void historygamebegins() {
     }
     historystate.hand = HISTORYHAND{};
     lasthandkept = false;
+    if (!replaying) {
+        keepgamerow();
+    }
 }
 
 void historyhandbegins() {
@@ -326,12 +374,6 @@ void historytrick(signed char winner) {
     addmove(move);
 }
 
-void historyanswer(signed char choice) {
-    if (historystate.inhand && !replaying) {
-        historystate.hand.answers.push_back(choice);
-    }
-}
-
 void historydecisions(const std::vector<HISTORYDECISION>& decisions) {
     if (historystate.inhand && !replaying) {
         historystate.hand.reviewed = true;
@@ -356,7 +398,7 @@ void historyhandends() {
     }
     lasthand = hand;
     lasthandkept = true;
-    if (!replaying) {
+    if (!replaying && !recordedbefore(hand.number)) {
         recordhand(hand);
     }
 }

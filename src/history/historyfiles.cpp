@@ -119,6 +119,8 @@ std::string accuracycolumn(const ACCURACY& accuracy) {
 
 } // namespace
 
+// The games in which an answer was taken back are counted among the rest
+// and, when there are any, once more on a line of their own.
 std::vector<std::string> statisticslines(const std::string& name, const HISTORYSTATS& stats) {
     std::vector<std::string> lines = {
         "Statistics for " + name,
@@ -143,6 +145,10 @@ std::vector<std::string> statisticslines(const std::string& name, const HISTORYS
         lines.push_back("Your decisions: " + accuracytext(stats.accuracy));
         lines.push_back("In the last game: " + accuracytext(stats.lastgame));
     }
+    if (stats.undogames > 0) {
+        lines.push_back("Of these, with undo: " + std::to_string(stats.undogames) + " games, won " +
+                        std::to_string(stats.undowon) + percent(stats.undowon, stats.undogames));
+    }
     return lines;
 }
 
@@ -154,6 +160,9 @@ std::string gameline(const HISTORYGAME& game) {
         score += " unfinished";
     } else {
         score += game.winner == 1 ? " won" : " lost";
+    }
+    if (game.undos > 0) {
+        score += " undo";
     }
     std::string line = padded(std::to_string(game.id), 6) + padded(game.started.substr(0, 16), 18) +
                        padded(game.names[3], 12) + padded(score, 16) +

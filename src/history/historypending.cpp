@@ -6,6 +6,11 @@ void HistoryPending::add(int game, const HISTORYGAME& record, const HISTORYHAND&
     waiting.push_back(WAITING{game, record, hand});
 }
 
+std::int64_t HistoryPending::idof(int game) const {
+    auto known = ids.find(game);
+    return known == ids.end() ? 0 : known->second;
+}
+
 void HistoryPending::clear() {
     waiting.clear();
     ids.clear();

@@ -23,6 +23,9 @@ class HistoryPending {
     // (making its folders again). False, with why(), when some are left.
     bool write(HistoryStore* store, const std::string& path);
     std::size_t count() const { return waiting.size(); }
+    // The id of the run's game in the open file; 0 until it has one.
+    std::int64_t idof(int game) const;
+    void knowgame(int game, std::int64_t id) { ids[game] = id; }
     void clear();
     const std::string& why() const { return reason; }
 

@@ -86,6 +86,16 @@ struct HISTORYHAND {
     std::vector<HISTORYDECISION> decisions;
 };
 
+// One answer of the human to a dialog, kept as it is given so that a game cut
+// off can be played again up to the question it stopped at.
+struct HISTORYANSWER {
+    int hand;             // the hand's number, 1 for the game's first
+    int choice;           // the button or the card of the hand taken
+    int offered;          // how the dialog offered undo: undonothing, undostart, undowithin
+    std::uint64_t random; // the game's generator as the answer was given
+    bool operator==(const HISTORYANSWER&) const = default;
+};
+
 struct HISTORYGAME {
     std::int64_t id = 0;
     std::string started;
@@ -99,5 +109,9 @@ struct HISTORYGAME {
     int winner = -1; // the winning team
     int handcount = 0;
     ACCURACY accuracy; // as read back, over the game's weighed decisions
+    // Its answers are kept as given, so that it can be resumed; false for
+    // the games of earlier releases.
+    bool resumable = false;
+    int undos = 0; // answers taken back
     std::vector<HISTORYHAND> hands;
 };

@@ -20,15 +20,6 @@ signed char hiddenreplay = 0;
 
 namespace {
 
-// Seats the recorded names.
-void takenames(const HISTORYGAME& game) {
-    for (int seat = 0; seat < 4; ++seat) {
-        std::memset(player[seat].name, 0, sizeof player[seat].name);
-        std::strncpy(text(player[seat].name), game.names[seat].c_str(),
-                     sizeof player[seat].name - 1);
-    }
-}
-
 // Applies the recorded switches, as on a command line, and the points to win.
 void takeswitches(const HISTORYGAME& game) {
     std::istringstream words(game.switches);
@@ -112,6 +103,14 @@ void splitforbox(const std::string& message, std::string* one, std::string* two)
 }
 
 } // namespace
+
+void takenames(const HISTORYGAME& game) {
+    for (int seat = 0; seat < 4; ++seat) {
+        std::memset(player[seat].name, 0, sizeof player[seat].name);
+        std::strncpy(text(player[seat].name), game.names[seat].c_str(),
+                     sizeof player[seat].name - 1);
+    }
+}
 
 bool loadreplay(const std::string& path, std::int64_t id, HISTORYGAME* game, std::string* problem) {
     HistoryStore& store = historystate.store;

@@ -30,6 +30,8 @@ struct REPLAYRESULT {
     int score[2] = {0, 0};
 };
 
+// Seats the recorded names, the player's and the computer seats'.
+void takenames(const HISTORYGAME& game);
 // Reads game id for --replay; the file stays open, read only, for F3.
 bool loadreplay(const std::string& path, std::int64_t id, HISTORYGAME* game, std::string* problem);
 // Plays the game on the table (or the headless machine) and reports how

@@ -14,3 +14,27 @@ struct HISTORYSTATE {
 };
 
 extern HISTORYSTATE historystate;
+
+class HistoryPending;
+
+// The recorder's side that the answers share: whether hands go to the file,
+// the number of the run's game in play, the hands on their way to the file
+// and the writing of those that wait.
+bool recordingtofile();
+int gameinplay();
+HistoryPending& waitinghands();
+void writewaitinghands();
+
+// The answers' side that the recorder calls (history_answers.cpp): a new
+// game forgets the answers of the last; a rewind due starts with the game;
+// hands played again in a rewind were recorded before; the line left for an
+// unfinished game at the end of the run.
+void forgetanswers();
+// The game's row is written as it begins, so that it can be resumed from
+// its first question.
+void keepgamerow();
+bool rewinddue();
+void beginrewind();
+bool recordedbefore(int hand);
+void takeanswers(const std::vector<HISTORYANSWER>& answers, int hands);
+void reportunfinished();

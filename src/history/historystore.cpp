@@ -54,6 +54,14 @@ const char* const upgrades[historyschemaversion] = {
     " outcome INTEGER, suit INTEGER, card INTEGER, worth REAL NOT NULL,"
     " best_outcome INTEGER, best_suit INTEGER, best_card INTEGER, best_worth REAL NOT NULL,"
     " PRIMARY KEY(hand_id, number));",
+    // 4: every answer of the human as it is given, so that a game cut off
+    // can be resumed, and how often a game's answers were taken back.
+    "ALTER TABLE games ADD COLUMN resumable INTEGER;"
+    "ALTER TABLE games ADD COLUMN undos INTEGER NOT NULL DEFAULT 0;"
+    "CREATE TABLE given_answers("
+    " game_id INTEGER NOT NULL REFERENCES games(id), number INTEGER NOT NULL,"
+    " hand INTEGER NOT NULL, choice INTEGER NOT NULL, offered INTEGER NOT NULL,"
+    " random_state INTEGER NOT NULL, PRIMARY KEY(game_id, number));",
 };
 
 // The first schema that keeps the worth of decisions.
@@ -356,6 +364,7 @@ bool HistoryStore::open(const std::string& file, ACCESS access) {
         close();
         return false;
     }
+    schema = version;
     if (version > historyschemaversion) {
         refuse("was written by a newer euchre (schema " + std::to_string(version) +
                ") and is left as it is");
@@ -371,6 +380,7 @@ bool HistoryStore::open(const std::string& file, ACCESS access) {
             close();
             return false;
         }
+        schema = historyschemaversion;
     }
     struct stat status {};
     if (stat(file.c_str(), &status) == 0) {
@@ -474,6 +484,94 @@ bool HistoryStore::insertdecisions(std::int64_t handid, const HISTORYHAND& hand)
     return true;
 }
 
+bool HistoryStore::insertgame(HISTORYGAME* game) {
+    Statement row(database, "INSERT INTO games(started, seed, random_state, switches, max_points,"
+                            " player, seat0, seat1, seat2, program, resumable, undos)"
+                            " VALUES(?,?,?,?,?,?,?,?,?,?,1,?)");
+    row.bind(game->started, static_cast<std::int64_t>(game->seed),
+             static_cast<std::int64_t>(game->randomstate), game->switches, game->maxpoints,
+             game->names[3], game->names[0], game->names[1], game->names[2], programversion,
+             game->undos);
+    if (row.step() != SQLITE_DONE) {
+        return false;
+    }
+    game->id = sqlite3_last_insert_rowid(database);
+    game->resumable = true;
+    return true;
+}
+
+bool HistoryStore::begingame(HISTORYGAME* game) {
+    if (database == nullptr) {
+        return false;
+    }
+    if (!execute("BEGIN IMMEDIATE")) {
+        return fail("cannot write the game");
+    }
+    if (insertgame(game) && execute("COMMIT")) {
+        return true;
+    }
+    game->id = 0;
+    return abandon("cannot write the game");
+}
+
+bool HistoryStore::writeanswer(std::int64_t game, int number, const HISTORYANSWER& answer) {
+    if (database == nullptr) {
+        return false;
+    }
+    Statement row(database, "INSERT INTO given_answers VALUES(?,?,?,?,?,?)");
+    row.bind(game, number, answer.hand, answer.choice, answer.offered,
+             static_cast<std::int64_t>(answer.random));
+    return row.step() == SQLITE_DONE || fail("cannot write the answer");
+}
+
+bool HistoryStore::forgetanswers(std::int64_t game, int number) {
+    if (database == nullptr) {
+        return false;
+    }
+    if (!execute("BEGIN IMMEDIATE")) {
+        return fail("cannot take the answer back");
+    }
+    Statement forget(database, "DELETE FROM given_answers WHERE game_id = ? AND number >= ?");
+    forget.bind(game, number);
+    Statement count(database, "UPDATE games SET undos = undos + 1 WHERE id = ?");
+    count.bind(game);
+    if (forget.step() == SQLITE_DONE && count.step() == SQLITE_DONE && execute("COMMIT")) {
+        return true;
+    }
+    return abandon("cannot take the answer back");
+}
+
+bool HistoryStore::readanswers(std::int64_t game, std::vector<HISTORYANSWER>* answers) {
+    answers->clear();
+    if (!keepsanswers()) {
+        return true;
+    }
+    Statement rows(database, "SELECT number, hand, choice, offered, random_state"
+                             " FROM given_answers WHERE game_id = ? ORDER BY number");
+    rows.bind(game);
+    int status;
+    while ((status = rows.step()) == SQLITE_ROW) {
+        if (rows.small(0) != static_cast<int>(answers->size())) {
+            return fail("the answers of game " + std::to_string(game) + " are incomplete");
+        }
+        answers->push_back({rows.small(1), rows.small(2), rows.small(3),
+                            static_cast<std::uint64_t>(rows.integer(4))});
+    }
+    return status == SQLITE_DONE ? true : fail("cannot read the answers");
+}
+
+bool HistoryStore::latestunfinished(std::int64_t* id) {
+    *id = 0;
+    if (!keepsanswers()) {
+        return true;
+    }
+    Statement row(database, "SELECT id FROM games WHERE ended IS NULL AND resumable = 1"
+                            " ORDER BY id DESC LIMIT 1");
+    int status = row.step();
+    *id = status == SQLITE_ROW ? row.integer(0) : 0;
+    return status == SQLITE_ROW || status == SQLITE_DONE ? true : fail("cannot read the games");
+}
+
 bool HistoryStore::writehand(HISTORYGAME* game, const HISTORYHAND& hand) {
     if (database == nullptr) {
         return false;
@@ -482,17 +580,7 @@ bool HistoryStore::writehand(HISTORYGAME* game, const HISTORYHAND& hand) {
         return fail("cannot write the hand");
     }
     bool newgame = game->id == 0;
-    bool written = true;
-    if (newgame) {
-        Statement row(database,
-                      "INSERT INTO games(started, seed, random_state, switches, max_points,"
-                      " player, seat0, seat1, seat2, program) VALUES(?,?,?,?,?,?,?,?,?,?)");
-        row.bind(game->started, static_cast<std::int64_t>(game->seed),
-                 static_cast<std::int64_t>(game->randomstate), game->switches, game->maxpoints,
-                 game->names[3], game->names[0], game->names[1], game->names[2], programversion);
-        written = row.step() == SQLITE_DONE;
-        game->id = sqlite3_last_insert_rowid(database);
-    }
+    bool written = !newgame || insertgame(game);
     written = written && inserthand(*game, hand);
     if (written) {
         Statement row(
@@ -522,20 +610,21 @@ std::vector<std::string> accuracyfigures() {
 }
 
 // The game's columns; a file of an older schema, read as it is, has no
-// decisions.
-std::string gamecolumns(bool weighed) {
+// decisions and no answers kept as given.
+std::string gamecolumns(bool weighed, bool answers) {
     std::string columns =
         "SELECT id, started, ended, seed, random_state, switches, max_points, player, seat0, seat1,"
         " seat2, score0, score1, winner, (SELECT count(*) FROM hands WHERE game_id = games.id)";
     if (!weighed) {
-        return columns + ", 0, 0, 0 FROM games";
+        columns += ", 0, 0, 0";
+    } else {
+        for (const std::string& figure : accuracyfigures()) {
+            columns += ", (SELECT " + figure +
+                       " FROM decisions JOIN hands ON hands.id = decisions.hand_id"
+                       " WHERE hands.game_id = games.id)";
+        }
     }
-    for (const std::string& figure : accuracyfigures()) {
-        columns += ", (SELECT " + figure +
-                   " FROM decisions JOIN hands ON hands.id = decisions.hand_id"
-                   " WHERE hands.game_id = games.id)";
-    }
-    return columns + " FROM games";
+    return columns + (answers ? ", coalesce(resumable, 0), undos" : ", 0, 0") + " FROM games";
 }
 
 // Fills the game from a row of gamecolumns, without its hands.
@@ -558,6 +647,8 @@ void readgamerow(const Statement& row, HISTORYGAME* game) {
     game->accuracy.decisions = row.small(15);
     game->accuracy.accurate = row.small(16);
     game->accuracy.cost = row.real(17);
+    game->resumable = row.small(18) != 0;
+    game->undos = row.small(19);
 }
 
 // A move from a row of the moves table, NULL fields as -1.
@@ -585,6 +676,10 @@ bool readfivecards(const std::string& list, int* cards) {
 }
 
 } // namespace
+
+std::string HistoryStore::gamequery() const {
+    return gamecolumns(schema >= weighedschema, keepsanswers());
+}
 
 bool HistoryStore::readhands(HISTORYGAME* game) {
     // A file of an older schema, opened to be read, has no worths.
@@ -666,7 +761,7 @@ bool HistoryStore::readdecisions(std::int64_t handid, HISTORYHAND* hand) {
 
 bool HistoryStore::readgame(std::int64_t id, HISTORYGAME* game) {
     problem.clear();
-    std::string sql = gamecolumns(readversion(database) >= weighedschema) + " WHERE id = ?";
+    std::string sql = gamequery() + " WHERE id = ?";
     Statement row(database, sql.c_str());
     row.bind(id);
     int status = row.step();
@@ -682,8 +777,7 @@ bool HistoryStore::readgame(std::int64_t id, HISTORYGAME* game) {
 }
 
 bool HistoryStore::recentgames(int limit, std::vector<HISTORYGAME>* games) {
-    std::string sql =
-        gamecolumns(readversion(database) >= weighedschema) + " ORDER BY id DESC LIMIT ?";
+    std::string sql = gamequery() + " ORDER BY id DESC LIMIT ?";
     Statement row(database, sql.c_str());
     row.bind(limit);
     int status;
@@ -706,6 +800,21 @@ bool HistoryStore::statistics(const std::string& name, HISTORYSTATS* stats) {
     }
     stats->games = games.small(0);
     stats->won = games.small(1);
+    if (!keepsanswers()) {
+        return statisticsofhands(name, stats);
+    }
+    Statement undone(database, "SELECT count(*), coalesce(sum(winner = 1), 0) FROM games"
+                               " WHERE player = ? AND ended IS NOT NULL AND undos > 0");
+    undone.bind(name);
+    if (undone.step() != SQLITE_ROW) {
+        return fail("cannot read the statistics");
+    }
+    stats->undogames = undone.small(0);
+    stats->undowon = undone.small(1);
+    return statisticsofhands(name, stats);
+}
+
+bool HistoryStore::statisticsofhands(const std::string& name, HISTORYSTATS* stats) {
     Statement hands(
         database,
         "SELECT count(*), coalesce(sum(points1), 0),"

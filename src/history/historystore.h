@@ -12,7 +12,7 @@
 struct sqlite3;
 
 // The schema this program writes; older files are brought up to it.
-constexpr int historyschemaversion = 3;
+constexpr int historyschemaversion = 4;
 // What marks a file as this program's history ("EuCh"); the files of the
 // release before it carry none and are marked when first written.
 constexpr std::uint32_t historyapplicationid = 0x45754368;
@@ -30,6 +30,9 @@ struct HISTORYSTATS {
     int otherseuchred = 0;
     int lonetried = 0; // by the player
     int lonemarched = 0;
+    // The finished games in which an answer was taken back, and won.
+    int undogames = 0;
+    int undowon = 0;
     // The same games and hands split by how the computer seats played:
     // [0] the classic way, [1] with /expert.
     struct LEVEL {
@@ -72,6 +75,18 @@ class HistoryStore {
     // One transaction: the game's row the first time, the hand, and the
     // game's score and result after it.
     bool writehand(HISTORYGAME* game, const HISTORYHAND& hand);
+    // The game's row, before its first hand ends, so that the answers given
+    // in it have a game to belong to.
+    bool begingame(HISTORYGAME* game);
+    // One answer of the game, in a transaction of its own; number counts the
+    // game's answers from 0.
+    bool writeanswer(std::int64_t game, int number, const HISTORYANSWER& answer);
+    // Takes back the game's answers from number on, and counts the undo.
+    bool forgetanswers(std::int64_t game, int number);
+    // The game's answers in the order given.
+    bool readanswers(std::int64_t game, std::vector<HISTORYANSWER>* answers);
+    // The newest unfinished game that can be resumed; 0 when there is none.
+    bool latestunfinished(std::int64_t* id);
     // False with an empty error() when there is no such game.
     // Reads the game with its hands, their deals and moves.
     bool readgame(std::int64_t id, HISTORYGAME* game);
@@ -107,6 +122,8 @@ class HistoryStore {
     bool inserthand(const HISTORYGAME& game, const HISTORYHAND& hand);
     // The worth of the human's decisions in the hand, inside the caller's transaction.
     bool insertdecisions(std::int64_t handid, const HISTORYHAND& hand);
+    // Inserts the game's row and sets its id, inside the caller's transaction.
+    bool insertgame(HISTORYGAME* game);
     // Reads the game's hands, each with its deals and moves, in order.
     bool readhands(HISTORYGAME* game);
     bool readdecisions(std::int64_t handid, HISTORYHAND* hand);
@@ -114,11 +131,19 @@ class HistoryStore {
     bool levelstatistics(const std::string& name, HISTORYSTATS* stats);
     // How near the player's decisions came to the best.
     bool accuracystatistics(const std::string& name, HISTORYSTATS* stats);
+    // The figures of the hands, after those of the games.
+    bool statisticsofhands(const std::string& name, HISTORYSTATS* stats);
+    // Whether the open file's schema keeps the answers as given: a file of
+    // an earlier one read as it is does not.
+    bool keepsanswers() const { return schema >= 4; }
+    // The query of a game's row, for the file's schema.
+    std::string gamequery() const;
 
     sqlite3* database = nullptr;
     std::string path;
     std::string problem;
     bool refusal = false;
+    int schema = 0;
     // The file opened, to notice when its path names another.
     std::uint64_t device = 0;
     std::uint64_t inode = 0;

@@ -2,6 +2,9 @@
 #pragma once
 
 void letthegamebegin();
+// One game from a fresh score, played again from its start on the screen it
+// began on each time an answer is taken back (eugame_rewind.cpp).
+void playgame();
 void decideonturnedupcard(signed char dealer);
 void decideonothertrumps(signed char dealer);
 

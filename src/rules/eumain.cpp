@@ -31,6 +31,7 @@
 #include "review/reviewscreen.h"
 #include "rules/eucommandline.h"
 #include "rules/eugame.h"
+#include "rules/euresume.h"
 #include "rules/euswitch.h"
 #include "screen/eudialog.h"
 #include "screen/eumlib.h"
@@ -69,6 +70,12 @@ bool startplatform() {
     return true;
 }
 
+void playgames() {
+    do {
+        playgame();
+    } while (playagain() == 1);
+}
+
 // Settings read, keyboard hooked, table and top line drawn, pointer shown.
 void startdevices() {
     readconfiguration();
@@ -88,10 +95,14 @@ void runprogram(int argc, char** argv, unsigned seed) {
     displayaboutscreen();
     applyswitches(argc, argv);
     getplayernames();
-    do {
-        resetscore();
-        letthegamebegin();
-    } while (playagain() == 1);
+    playgames();
+}
+
+// A game cut off, on from its question, and then games as ever.
+void runresumed(RESUMING& resuming) {
+    startdevices();
+    takeresumedgame(resuming);
+    playgames();
 }
 
 // Switches given with --replay (say /nosound) apply as well as the recorded
@@ -150,6 +161,7 @@ int euchremain(int argc, char** argv) {
     }
     std::string history = historyfile(options);
     HISTORYGAME replay;
+    RESUMING resuming;
     switch (options.command) {
     case HISTORYCOMMAND::stats:
         return printstatistics(history, statsname(options));
@@ -159,6 +171,12 @@ int euchremain(int argc, char** argv) {
         return printreview(history, options.reviewid, static_cast<int>(options.reviewhand));
     case HISTORYCOMMAND::replay:
         status = loadforreplay(history, options.replayid, &replay);
+        if (status != runthegame) {
+            return status;
+        }
+        break;
+    case HISTORYCOMMAND::resume:
+        status = loadforresume(argc, argv, history, options.resumeid, &resuming);
         if (status != runthegame) {
             return status;
         }
@@ -173,6 +191,9 @@ int euchremain(int argc, char** argv) {
     if (options.points != 0) {
         maxpoints = options.points;
     }
+    if (options.command == HISTORYCOMMAND::resume) {
+        historystart(history, seed, resuming.argc(), resuming.argv.data());
+    }
     if (options.command == HISTORYCOMMAND::none) {
         historystart(history, seed, words.argc(), words.argv.data());
         if (history.empty() && !options.nohistory) {
@@ -185,10 +206,14 @@ int euchremain(int argc, char** argv) {
     try {
         if (options.command == HISTORYCOMMAND::replay) {
             runreplay(argc, argv, replay);
+        } else if (options.command == HISTORYCOMMAND::resume) {
+            runresumed(resuming);
         } else {
             runprogram(words.argc(), words.argv.data(), seed);
         }
     } catch (const JUMPVALUE&) {
+    } catch (const RESUMEFAILED& failed) {
+        historysetproblem(failed.message);
     }
     abortprogram("");
 }

@@ -21,6 +21,7 @@ enum OPTIONID {
     gamesoption,
     replayoption,
     reviewoption,
+    resumeoption,
     optionsoption,
     nooptionsoption,
 };
@@ -47,6 +48,8 @@ const LINUXOPTION linuxoptions[] = {
      "--replay needs the number of a game, as --games lists them"},
     {"review", required_argument, reviewoption, false,
      "--review needs the number of a game, as --games lists them"},
+    {"resume", optional_argument, resumeoption, false,
+     "--resume needs the number of a game, as --games lists them, or nothing"},
     {"options", required_argument, optionsoption, false, "--options needs a file name"},
     {"no-options", no_argument, nooptionsoption, false, nullptr},
 };
@@ -194,6 +197,22 @@ bool takereviewhand(int count, char** words, LINUXOPTIONS* options, OPTIONFAULT*
     return true;
 }
 
+// --resume ID as well as --resume=ID: the next word is the game's number
+// when it is made of digits.
+bool takeresumeid(int count, char** words, LINUXOPTIONS* options) {
+    options->command = HISTORYCOMMAND::resume;
+    options->resumeid = 0;
+    if (optarg != nullptr) {
+        return readgameid(optarg, &options->resumeid);
+    }
+    const char* next = optind < count ? words[optind] : "";
+    if (std::isdigit(static_cast<unsigned char>(*next))) {
+        optind++;
+        return readgameid(next, &options->resumeid);
+    }
+    return true;
+}
+
 // GNU's words for a long option that is not in the table, or whose
 // abbreviation fits more than one.
 std::string unknownoption(const char* word) {
@@ -270,6 +289,13 @@ WORDSREAD readoption(int code, int count, char** words, WORDSOURCE source, LINUX
     if (o.id == statsoption) {
         takestatsname(count, words, options);
         return WORDSREAD::ok;
+    }
+    if (o.id == resumeoption) {
+        if (takeresumeid(count, words, options)) {
+            return WORDSREAD::ok;
+        }
+        *fault = {o.needs, false};
+        return WORDSREAD::fault;
     }
     if (!takevalue(o.id, optarg, options)) {
         *fault = {o.needs, false};

@@ -8,7 +8,7 @@
 #include <vector>
 
 // What the run does instead of a game, if anything.
-enum class HISTORYCOMMAND { none, stats, games, replay, review };
+enum class HISTORYCOMMAND { none, stats, games, replay, review, resume };
 
 struct LINUXOPTIONS {
     bool seeded;
@@ -21,6 +21,7 @@ struct LINUXOPTIONS {
     long long replayid;
     long long reviewid;
     long long reviewhand;    // 0: every hand
+    long long resumeid;      // 0: the newest unfinished game
     const char* optionsfile; // nullptr: the default place
     bool nooptions;
     // Words of the command line that look like switches but are none.

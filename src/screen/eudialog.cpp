@@ -9,6 +9,8 @@
 #include "devices/euspeed.h"
 #include "history/history.h"
 #include "platform/console.h"
+#include "platform/machine.h"
+#include "platform/speaker.h"
 #include "screen/eumlib.h"
 #include "screen/eutext.h"
 #include "screen/euwindow.h"
@@ -20,6 +22,10 @@ namespace {
 constexpr int hintkey = '?';
 HINTFUNCTION pendinghint = nullptr;
 HINTFUNCTION currenthint = nullptr;
+
+constexpr int undokey = 'U';
+int pendingundo = undonothing;
+int currentundo = undonothing;
 
 constexpr signed char downarrow = 0x19;
 
@@ -183,10 +189,44 @@ void showhint() {
     color_(-1, config.backcolor, -1);
 }
 
-// Lets the human move among the answers until one is taken, or plays the recorded one.
+// A rewind takes the answer given before, as if the arrow or the highlight
+// had been moved to it: the cells it leaves are the same.
+void fedchoice() {
+    signed char answer = historyfedanswer(dialog.numbuttons);
+    displaycurrentchoice();
+    dialog.previousbutton = dialog.currentbutton;
+    dialog.currentbutton = answer;
+    displaycurrentchoice();
+}
+
+// A short low tone: nothing to take back.
+void nothingtoundo() {
+    if (sound_ok == 1) {
+        sound(200);
+        delay(80);
+        nosound();
+    }
+}
+
+// Takes back the last question; returns only when there is none in this
+// hand, with the tone.
+void undo() {
+    dialog.dialogactive = 0;
+    if (!historytakeback()) {
+        nothingtoundo();
+    }
+    dialog.dialogactive = 1;
+}
+
+// Lets the human move among the answers until one is taken, or plays the
+// recorded or the given one.
 void runchoice() {
     if (historyreplaying()) {
         replaychoice();
+        return;
+    }
+    if (historyrewinding()) {
+        fedchoice();
         return;
     }
     for (;;) {
@@ -194,6 +234,10 @@ void runchoice() {
         int key = waitforkeyorclick();
         if (key == hintkey) {
             showhint();
+            continue;
+        }
+        if (foldcase(key) == undokey && currentundo != undonothing) {
+            undo();
             continue;
         }
         dialog.previousbutton = dialog.currentbutton;
@@ -208,6 +252,10 @@ void runchoice() {
 
 void offerhint(HINTFUNCTION hint) {
     pendinghint = hint;
+}
+
+void offerundo(int offered) {
+    pendingundo = offered;
 }
 
 void setdialog(const char* text_line_one, const char* text_line_two) {
@@ -225,6 +273,8 @@ void setbutton(const char* buttontext, std::int16_t hotkey) {
 void opendialogbox(signed char boxtype) {
     currenthint = pendinghint;
     pendinghint = nullptr;
+    currentundo = pendingundo;
+    pendingundo = undonothing;
     dialog.selectionmade = 0;
     dialog.boxtype = boxtype;
 
@@ -259,7 +309,7 @@ void opendialogbox(signed char boxtype) {
     }
 
     runchoice();
-    historyanswer(dialog.currentbutton);
+    historyanswer(dialog.currentbutton, currentundo);
 
     dialog.dialogactive = 0;
     if (boxtype == carddialog) {

@@ -50,6 +50,16 @@ using HINTFUNCTION = bool (*)(DIALOGHINT* hint);
 
 // The hint of the next dialog opened; that dialog takes it.
 void offerhint(HINTFUNCTION hint);
+// Whether a dialog's answer may be taken back: not at all (the end of the
+// game, a refusal), as the first answer of a question (a bid, a card), or
+// as a later step of the same question (the suit after "Make Trump").
+constexpr int undonothing = 0;
+constexpr int undostart = 1;
+constexpr int undowithin = 2;
+// Lets 'u' take back the last question in the next dialog opened, and says
+// what its own answer is (undostart for a question's first dialog,
+// undowithin for a later one); without it the dialog takes no 'u'.
+void offerundo(int offered);
 
 // Fills the record for the next dialog: its two lines, then its buttons one
 // by one, each with its text and hot key.

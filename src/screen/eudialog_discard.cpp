@@ -52,6 +52,7 @@ signed char gethumandiscard(const char* text_line_one, const char* text_line_two
                             signed char renegecheck, HINTFUNCTION hint) {
     for (;;) {
         offerhint(hint);
+        offerundo(undostart);
         offerhand(text_line_one, text_line_two);
         signed char discard = player[human].card[dialog.currentbutton];
         if (renegecheck == 1 && reneges(discard)) {

@@ -14,7 +14,7 @@ const char* const titleboxlines[6] = {
 const char* const aboutlines[aboutlinecount] = {
     "E U C H R E   Version " PROGRAMVERSION,
     "A game of Euchre for one player and three computer seats.",
-    "Tab and the arrows choose, Enter or Space confirms.",
+    "Tab and the arrows choose, Enter or Space confirms; u undoes.",
     "F10 shows this screen; + and - set the speed; Esc quits.",
     "Alt+Space or Ctrl+Space hides the table until you return.",
     "House rules: /stick, the dealer must name trump if all pass;",
@@ -22,6 +22,6 @@ const char* const aboutlines[aboutlinecount] = {
     "F1 shows the help: the rules, the table and every key.",
     "Start with /explain and the table says what just happened.",
     "F2 shows the last trick; F3 shows your statistics.",
-    "Every hand is kept: see euchre --games, --stats, --replay ID.",
+    "Every hand is kept: --games, --stats, --replay ID, --resume.",
     "? at a question moves to the expert's choice, with its worth.",
 };

@@ -32,6 +32,7 @@ int askturnedup(signed char dealer) {
     }
     setbutton("<G>o Alone", 'g');
     offerhint(hintturnedup);
+    offerundo(undostart);
     opendialogbox(questiondialog);
     return dialog.currentbutton;
 }
@@ -48,6 +49,7 @@ int askwhethertoname(bool stuck) {
     setbutton("<M>ake Trump", 'm');
     setbutton("<G>o Alone", 'g');
     offerhint(hintwhethertoname);
+    offerundo(undostart);
     opendialogbox(questiondialog);
     return dialog.currentbutton + first;
 }
@@ -71,6 +73,7 @@ signed char askwhichsuit(int result) {
     }
     setbutton("C<A>NCEL", 'a');
     offerhint(result == alonebutton ? hintwhichsuitalone : hintwhichsuit);
+    offerundo(undowithin);
     opendialogbox(questiondialog);
     return dialog.currentbutton == 3 ? cancelled : suits[dialog.currentbutton];
 }

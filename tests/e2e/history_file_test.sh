@@ -91,8 +91,10 @@ for seed in 31 32; do
                       WHERE seed = $seed ORDER BY number")"
     [[ "$numbers" == 1,2* ]] || e2e_fail "game of seed $seed kept hands '$numbers'"
 done
-[[ ! -s "$first_dir/stderr" && ! -s "$first_dir/second/stderr" ]] ||
-    e2e_fail "a game lost its history: $(cat "$first_dir/stderr" "$first_dir/second/stderr")"
+# Each quit in the middle of its game, which names the way back and no loss.
+lost="$(grep -hv "is not finished; euchre --resume goes on with it" \
+    "$first_dir/stderr" "$first_dir/second/stderr" || true)"
+[[ -z "$lost" ]] || e2e_fail "a game lost its history: $lost"
 [[ "$(query "PRAGMA integrity_check")" == ok ]] || e2e_fail "the file is not sound"
 
 # A file that is not a database: the game plays, the file is left alone,
