@@ -1,8 +1,8 @@
 // review_ms: the time to make the review of one stored hand, from opening
 // the history to its lines (the par solved on the way). review_weigh_ms:
-// what weighing the player's decisions adds to the end of a hand, the time
-// of whole games with the history kept less the same games without it, a
-// hand.
+// what weighing the player's decisions adds to the end of a hand, as a
+// player at a terminal has it: the time of whole games with the worths kept
+// less the same games without them, a hand.
 #include <chrono>
 #include <filesystem>
 #include <stdexcept>
@@ -15,6 +15,7 @@
 #include "platform/headless.h"
 #include "program_run.h"
 #include "pty_child.h"
+#include "review/reviewnotes.h"
 #include "review/reviewtext.h"
 #include "support/game_player.h"
 #include "work_folder.h"
@@ -23,7 +24,8 @@ namespace {
 
 constexpr int games = 4;
 
-double play_games(const WorkFolder& folder, const std::string& history) {
+double play_games(const WorkFolder& folder, const std::string& history, bool worths) {
+    reviewkeepworths(worths);
     const auto from = bench_clock::now();
     for (unsigned seed = 1; seed <= games; ++seed) {
         power_on();
@@ -31,12 +33,8 @@ double play_games(const WorkFolder& folder, const std::string& history) {
         folder.write_config();
         GamePlayer player(seed, 1, false);
         headless_on_wait([&player] { player.onwait(); });
-        std::vector<std::string> arguments = {"euchre", "--seed", std::to_string(seed)};
-        if (history.empty()) {
-            arguments.push_back("--no-history");
-        } else {
-            arguments.insert(arguments.end(), {"--history", history});
-        }
+        std::vector<std::string> arguments = {"euchre", "--seed", std::to_string(seed), "--history",
+                                              history};
         const bool finished = run_program(arguments);
         headless_on_wait(nullptr);
         headless_stop();
@@ -44,6 +42,7 @@ double play_games(const WorkFolder& folder, const std::string& history) {
             throw std::runtime_error("headless run " + std::to_string(seed) + " did not finish");
         }
     }
+    reviewkeepworths(false);
     return std::chrono::duration<double, std::milli>(bench_clock::now() - from).count();
 }
 
@@ -80,9 +79,9 @@ void measure_review() {
     WorkFolder folder(10, "TESTER");
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(folder.path());
+    const double without = play_games(folder, (folder.path() / "plain.sqlite3").string(), false);
     const std::string history = (folder.path() / "review.sqlite3").string();
-    const double without = play_games(folder, "");
-    const double with = play_games(folder, history);
+    const double with = play_games(folder, history, true);
     std::vector<double> samples = review_times(history);
     print_p50_and_p99_ms("review_ms", samples);
     print_figure("review_weigh_ms_per_hand", (with - without) / static_cast<double>(samples.size()),

@@ -6,6 +6,7 @@
 #include "cards/eutable.h"
 #include "expert/exworth.h"
 #include "history/history.h"
+#include "platform/headless.h"
 #include "table/asking.h"
 
 namespace {
@@ -27,6 +28,13 @@ int deals = 0;
 std::vector<NOTE> lastnotes;
 std::vector<HISTORYDECISION> lastweighed;
 bool lastisweighed = false;
+// -1: as the run goes, weighed with a terminal and not on the headless
+// machine; 0 or 1 when asked.
+int keepworths = -1;
+
+bool worthskept() {
+    return keepworths == -1 ? !headless_running() : keepworths == 1;
+}
 
 bool noted(ASKING asking, QUESTION* question) {
     switch (asking) {
@@ -123,6 +131,10 @@ void reviewwatch() {
     watchquestions(notequestion);
 }
 
+void reviewkeepworths(bool keep) {
+    keepworths = keep ? 1 : 0;
+}
+
 void reviewhandbegins() {
     notes.clear();
     deals = 0;
@@ -169,7 +181,7 @@ void reviewhandends() {
     lastnotes = std::move(notes);
     notes.clear();
     lastisweighed = false;
-    if (historykept()) {
+    if (historykept() && worthskept()) {
         historydecisions(reviewlastweighed());
     }
 }

@@ -12,6 +12,12 @@
 // Takes note of the human's questions from now on.
 void reviewwatch();
 
+// Whether each hand's worths go to the history as it ends. A player at a
+// terminal has them kept; the headless machine, which plays game after
+// game at full speed for the tests, the soak and the bench, weighs nothing
+// it is not asked for (F4, /coach) unless this turns it on.
+void reviewkeepworths(bool keep);
+
 // The hooks of the hand, as the listeners hear it.
 void reviewhandbegins();
 void reviewdealt();

@@ -14,6 +14,7 @@
 #include "history/historystore.h"
 #include "overlay/overlay.h"
 #include "platform/keyboard.h"
+#include "review/reviewnotes.h"
 #include "review/reviewtext.h"
 #include "rules/program_fixture.h"
 #include "screen/eudialog.h"
@@ -47,6 +48,7 @@ class ReviewGameTest : public ProgramTest {
   protected:
     void TearDown() override {
         expertsettings = EXPERTSETTINGS{};
+        reviewkeepworths(false);
         ProgramTest::TearDown();
     }
 };
@@ -54,6 +56,7 @@ class ReviewGameTest : public ProgramTest {
 TEST_F(ReviewGameTest, TheReviewKeepsTheWorthsTheHintShowed) {
     // Fewer samples keep the game short; the hint and the review read the same.
     expertsettings = EXPERTSETTINGS{24, 16, 20};
+    reviewkeepworths(true);
     const std::string history = (folder / "games.sqlite3").string();
     writeconfig(9, "TESTER");
     GamePlayer gameplayer(11, 1, false);
