@@ -16,6 +16,7 @@ constexpr signed char slowest = 1;
 constexpr signed char fastest = 10;
 
 pacehook pacing = nullptr;
+bool leftout = false;
 
 } // namespace
 
@@ -58,7 +59,7 @@ void decreasespeed() {
 // Only the low 16 bits of the product count, as a signed value; a product
 // that wraps negative makes no pause.
 void wait(unsigned dur) {
-    if (pacing != nullptr && pacing()) {
+    if (leftout || (pacing != nullptr && pacing())) {
         return;
     }
     int steps = fastest - config.speed;
@@ -70,4 +71,12 @@ void wait(unsigned dur) {
 
 void setpacehook(pacehook hook) {
     pacing = hook;
+}
+
+void leaveoutpauses(bool on) {
+    leftout = on;
+}
+
+bool pausesleftout() {
+    return leftout;
 }

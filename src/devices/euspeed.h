@@ -11,3 +11,7 @@ void wait(unsigned dur);
 // left out. A replay watches its keys there; null the rest of the time.
 using pacehook = bool (*)();
 void setpacehook(pacehook hook);
+// While on, every paced pause, and the pauses made longer to be read, are
+// left out: the game is being played again up to a question.
+void leaveoutpauses(bool on);
+bool pausesleftout();

@@ -41,6 +41,9 @@ constexpr int balloony[4] = {17, 5, 17, 16};
 // At the fastest speeds a paced pause is too short to read anything in; the
 // difference is made up before it.
 void lengthenpause(unsigned dur) {
+    if (pausesleftout()) {
+        return;
+    }
     const unsigned paced = dur * static_cast<unsigned>(std::max(0, 10 - config.speed));
     if (paced < shortestshowing) {
         delay(shortestshowing - paced);

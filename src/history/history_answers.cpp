@@ -77,14 +77,10 @@ void writeanswers() {
     }
 }
 
-bool rewindpace() {
-    return true;
-}
-
 void endrewind() {
     rewinding = false;
     sound_ok = soundbefore;
-    setpacehook(nullptr);
+    leaveoutpauses(false);
 }
 
 [[noreturn]] void cannotgoon() {
@@ -127,7 +123,7 @@ void beginrewind() {
     fed = 0;
     soundbefore = sound_ok;
     sound_ok = 0;
-    setpacehook(rewindpace);
+    leaveoutpauses(true);
 }
 
 bool recordedbefore(int hand) {

@@ -199,4 +199,32 @@ TEST_F(ResumeTest, ItsErrorLinesAndStatuses) {
     EXPECT_EQ(onevalue(historyfile("old"), "PRAGMA user_version"), "1");
 }
 
+// A history of the release before (schema 2) is read as it is: its
+// unfinished game cannot be resumed, and says so. A game played on it
+// upgrades it and can be resumed; the old game still cannot.
+TEST_F(ResumeTest, AFileOfTheReleaseBefore) {
+    const std::string path = historyfile("before");
+    runsql(path, std::string(firstschema) +
+                     "ALTER TABLE games ADD COLUMN program TEXT;"
+                     "CREATE INDEX games_by_player ON games(player);"
+                     "PRAGMA user_version=2; PRAGMA application_id=" +
+                     std::to_string(historyapplicationid) + ";");
+    restart();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run({"euchre", "--resume", "7", "--history", path}).status, 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("game 7 was kept by an earlier euchre"),
+              std::string::npos);
+    EXPECT_EQ(onevalue(path, "PRAGMA user_version"), "2");
+
+    StatePlayer cutoff;
+    cutoff.cutwhen = [] { return asking(ASKING::play); };
+    play(cutoff, {"euchre", "--seed", seed, "--history", path});
+    ASSERT_TRUE(cutoff.cut);
+    EXPECT_EQ(onevalue(path, "PRAGMA user_version"), std::to_string(historyschemaversion));
+    StatePlayer after;
+    EXPECT_EQ(play(after, {"euchre", "--resume", "--history", path}).status, 0);
+    EXPECT_EQ(onevalue(path, "SELECT count(*) FROM games WHERE ended IS NOT NULL"), "1");
+    EXPECT_EQ(onevalue(path, "SELECT id FROM games WHERE ended IS NULL"), "7");
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "history/historyfiles.h"
 #include "history/historystate.h"
 #include "history/historystore.h"
 #include "history/state_player.h"
@@ -84,6 +85,15 @@ TEST_F(UndoTest, EachPressGoesOneQuestionBackWithTheTableAsItWasAndPlayGoesOnAsB
 
     const HISTORYGAME again = readback(historyfile("undone"));
     EXPECT_EQ(again.undos, 2);
+    EXPECT_NE(gameline(again).find(" undo "), std::string::npos) << gameline(again);
+    HistoryStore store;
+    HISTORYSTATS stats;
+    ASSERT_TRUE(store.open(historyfile("undone"), HistoryStore::ACCESS::read));
+    ASSERT_TRUE(store.statistics("TESTER", &stats));
+    EXPECT_EQ(stats.undogames, 1);
+    EXPECT_EQ(statisticslines("TESTER", stats).back(),
+              "Of these, with undo: 1 games, won " + std::to_string(stats.undowon) +
+                  (stats.undowon == 1 ? " (100%)" : " (0%)"));
     ASSERT_EQ(again.hands.size(), whole.hands.size());
     for (std::size_t hand = 0; hand < whole.hands.size(); ++hand) {
         EXPECT_EQ(again.hands[hand].moves, whole.hands[hand].moves) << "hand " << hand + 1;
