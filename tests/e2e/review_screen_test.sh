@@ -2,6 +2,8 @@
 # F4 over a bidding question: the review of the hand so far (the player's
 # cards and the turned-up one, never the others') opens over the table, the arrows leave it open, another key closes it
 # with every cell back and the question still waiting; Esc then quits.
+# A hand played to its end in the terminal is weighed as it ends, so that
+# --review prints its worths.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/player.sh"
 e2e_init "$1"
@@ -35,3 +37,19 @@ e2e_screen_has "Choose One" || e2e_fail "the key that closed the review answered
 e2e_keys Escape
 e2e_expect_status 0
 e2e_expect_terminal_restored
+
+HISTORY="$XDG_DATA_HOME/euchre/history.sqlite3"
+hands() { sqlite3 "file:$HISTORY?mode=ro" "SELECT count(*) FROM hands" 2>/dev/null || echo 0; }
+e2e_start_as_tester /nosound --seed 4
+deadline=$(($(e2e_now_ms) + 120000))
+while (($(hands) < 1)); do
+    (($(e2e_now_ms) < deadline)) || e2e_fail "the first hand was never stored"
+    e2e_play_until "Please Select A Card" 60
+    e2e_answer_card card
+done
+e2e_keys Escape
+e2e_wait_exit > /dev/null
+newest="$("$E2E_BINARY" --games < /dev/null | awk 'NR == 1 { print $1 }')"
+review="$("$E2E_BINARY" --review "$newest" --hand 1 < /dev/null)" || e2e_fail "--review failed"
+[[ "$review" != *"No worths"* ]] || e2e_fail "the hand played in a terminal was not weighed: $review"
+[[ "$review" =~ [+-][0-9]+\.[0-9] ]] || e2e_fail "the review shows no worth: $review"
