@@ -71,6 +71,7 @@ SEATVIEW viewofseat(signed char person) {
     std::copy(discards[person], discards[person] + discardcount[person], view.away);
     view.passbest = passbest;
     view.dealerstuck = stickdealer;
+    view.canadian = canadianloner;
     view.settings = seatstyle[person] == pimcstyle ? pimcsettings() : expertsettings;
     if (seatstyle[person] == openstyle) {
         view.open = true;

@@ -35,6 +35,8 @@ struct SEATVIEW {
     signed char awaycount = 0;
     signed char passbest = 1;
     signed char dealerstuck = 0;
+    // The house rules in force (the switches' flags).
+    signed char canadian = 0;
     // The open-hand player sees every hand; then these hold the others'
     // cards still in play.
     bool open = false;

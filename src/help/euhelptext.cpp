@@ -117,6 +117,14 @@ const char* const pages[helppagecount][helppagelines] = {
         "",
         "euchre --help lists them all, and the history's --games, --stats, --replay",
     },
+    {
+        "HOUSE RULES",
+        "",
+        "Switches for the rules tables argue about, each off unless given:",
+        "  /canadian  the dealer's partner who orders up in round one must go",
+        "             alone; the dealer sits out. The computer partner orders up",
+        "             only with a hand it would play alone.",
+    },
 };
 // clang-format on
 

@@ -32,6 +32,9 @@ int classicjudgeother(const signed char* hand, int count, signed char turnedsuit
 // The same for a seat at the table.
 int classicbidturnedup(signed char person, signed char dealer);
 int classicbidother(signed char person, bool stuck, signed char* suit);
+// Under /canadian the dealer's partner orders up only with a hand worth going
+// alone, as it must play it: a plain order becomes a pass.
+int canadianorder(int result);
 // The card the classic computer lays away from six: the lowest.
 signed char classiclayaway(signed char person);
 // The card the classic computer hands a lone partner: the best.

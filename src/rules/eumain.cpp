@@ -42,6 +42,7 @@ signed char skipok = 1;
 signed char debug = 0;
 signed char passbest = 1;
 signed char stickdealer = 0;
+signed char canadianloner = 0;
 signed char expertplay = 0;
 signed char mouseok = 1;
 signed char inbios = 0;

@@ -419,7 +419,12 @@ void GameChecker::checkscoring(int team, int gained) const {
 
 // The human may go alone at any score; the classic computer seats stop a
 // point or two short of the target. The expert weighs the score itself.
+// With /canadian the dealer's partner who orders up is alone.
 void GameChecker::checkbidding() const {
+    if (canadianloner == 1 && !hand.roundtwo && hand.maker == (hand.dealer + 2) % 4 &&
+        hand.loaner != 1) {
+        fail("the dealer's partner ordered up and did not play alone");
+    }
     int team = hand.maker % 2;
     if (hand.loaner == 1 && hand.maker != human && expertplay == 0 &&
         hand.points[team] >= maxpoints - 2) {

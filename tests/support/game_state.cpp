@@ -37,6 +37,7 @@ void resetflags() {
     explain = 0;
     passbest = 1;
     stickdealer = 0;
+    canadianloner = 0;
     expertplay = 0;
     std::fill(std::begin(seatstyle), std::end(seatstyle), classicstyle);
     mouseok = 1;
