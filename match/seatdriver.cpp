@@ -49,6 +49,10 @@ signed char MatchSeat::answerplay(signed char person) {
     return inner.play(person);
 }
 
+bool MatchSeat::answerdefendalone(signed char person) {
+    return inner.defendalone(person);
+}
+
 SeatDriver::SeatDriver()
     : seat(seatstyle[human] == classicstyle ? static_cast<Seat&>(classic)
                                             : static_cast<Seat&>(expert)) {

@@ -87,6 +87,9 @@ extern signed char stickdealer;
 // 1 with "/canadian": the dealer's partner who orders the turned-up card up
 // plays alone, the dealer sitting out.
 extern signed char canadianloner;
+// 1 with "/defend": once trump is made a defender may play alone, the
+// partner sitting out; a lone defender's euchre scores 4.
+extern signed char lonedefence;
 // 1 with "/expert": the computer seats play the expert way.
 extern signed char expertplay;
 // 1 with "/hidden": a replay shows only what the human saw (defined with the

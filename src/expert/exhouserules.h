@@ -1,9 +1,27 @@
-// The house rules as the expert weighs them: who must play alone, and the
-// classic seats' answers to the questions the rules add.
+// The house rules as the expert weighs them: who must play alone, who sits
+// out for a lone defender, and whether to defend alone.
 #pragma once
 
 #include "expert/exview.h"
+#include "screen/eudialog.h"
 
 // Under /canadian the dealer's partner who orders up in round one plays
 // alone.
 bool mustgoalone(const SEATVIEW& view, int seat, bool firstround);
+
+// Marks the partner of a lone defender as out of the hand, and keeps the
+// makers' sitting-out seat apart from it.
+void notelonedefender(SEATVIEW& view);
+
+// Under /defend: the worth of defending with the partner and of defending
+// alone, each played out over sampled deals; best first.
+struct DEFENCEWORTH {
+    bool alone;
+    double points;
+    double worth;
+};
+std::vector<DEFENCEWORTH> expertdefence(const SEATVIEW& view);
+bool expertdefendsalone(signed char person);
+
+// Advice to the human on '?' at the question of defending alone.
+bool hintdefendalone(DIALOGHINT* hint);

@@ -17,6 +17,8 @@ struct SEATVIEW {
     signed char maker = -1;
     signed char alone = 0;
     signed char sittingout = -1;
+    // The partner of a lone defender, sitting out too (/defend).
+    signed char defenderout = -1;
     signed char hand[6] = {};
     signed char handcount = 0;
     signed char upcard = -1;

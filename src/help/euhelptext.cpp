@@ -124,6 +124,10 @@ const char* const pages[helppagecount][helppagelines] = {
         "  /canadian  the dealer's partner who orders up in round one must go",
         "             alone; the dealer sits out. The computer partner orders up",
         "             only with a hand it would play alone.",
+        "  /defend    once trump is made, each defender in turn (the makers' left",
+        "             first) may defend alone; the partner sits out. A lone",
+        "             defender's euchre scores 4. The computer defends alone with",
+        "             a hand worth going alone, short of the game's last 2 points.",
     },
 };
 // clang-format on

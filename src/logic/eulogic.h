@@ -35,6 +35,12 @@ int classicbidother(signed char person, bool stuck, signed char* suit);
 // Under /canadian the dealer's partner orders up only with a hand worth going
 // alone, as it must play it: a plain order becomes a pass.
 int canadianorder(int result);
+// Under /defend a classic defender plays alone with a hand the fixed table
+// judges worth going alone under the trump made, unless its team is within
+// two points of the game.
+bool classicdefendalone(signed char person);
+// The seats playing this hand: 4, or 3 or 2 with seats sitting out.
+int seatsinhand();
 // The card the classic computer lays away from six: the lowest.
 signed char classiclayaway(signed char person);
 // The card the classic computer hands a lone partner: the best.

@@ -123,6 +123,7 @@ void letthegamebegin() {
         initializegamedata();
         announce({HAPPENING::handbegins});
         dealandbid(&table.dealer);
+        offerdefence();
         if (laydownhand() == 0) {
             playtricks(table.dealer);
         }

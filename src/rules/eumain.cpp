@@ -43,6 +43,7 @@ signed char debug = 0;
 signed char passbest = 1;
 signed char stickdealer = 0;
 signed char canadianloner = 0;
+signed char lonedefence = 0;
 signed char expertplay = 0;
 signed char mouseok = 1;
 signed char inbios = 0;

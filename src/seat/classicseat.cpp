@@ -35,3 +35,7 @@ signed char ClassicSeat::answerpartnercard(signed char partner) {
 signed char ClassicSeat::answerplay(signed char person) {
     return gamedata.cardpile.index == 0 ? classiclead(person) : classicfollow(person);
 }
+
+bool ClassicSeat::answerdefendalone(signed char person) {
+    return classicdefendalone(person);
+}

@@ -1,5 +1,6 @@
 #include "seat/expertseat.h"
 
+#include "expert/exhouserules.h"
 #include "expert/expert.h"
 
 namespace {
@@ -33,4 +34,8 @@ signed char ExpertSeat::answerpartnercard(signed char partner) {
 
 signed char ExpertSeat::answerplay(signed char person) {
     return expertcardfor(person);
+}
+
+bool ExpertSeat::answerdefendalone(signed char person) {
+    return expertdefendsalone(person);
 }

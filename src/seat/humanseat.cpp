@@ -6,6 +6,7 @@
 #include "cards/euchre.h"
 #include "cards/eutable.h"
 #include "expert/exhint.h"
+#include "expert/exhouserules.h"
 #include "logic/eulogic.h"
 #include "screen/eudialog.h"
 #include "table/asking.h"
@@ -124,4 +125,16 @@ signed char HumanSeat::answerplay(signed char) {
         return choosehumancard(", It's Your Lead  ", 0, hintcard);
     }
     return choosehumancard(", It's Your Turn To Play  ", 1, hintcard);
+}
+
+bool HumanSeat::answerdefendalone(signed char) {
+    static char textbuffer[100];
+    std::snprintf(textbuffer, sizeof textbuffer, " %s, %s Made Trump ", text(player[human].name),
+                  text(player[gamedata.whomadetrump].name));
+    setdialog(textbuffer, "Will You Defend Alone?");
+    setbutton("<N>o", 'n');
+    setbutton("<D>efend Alone", 'd');
+    offerhint(hintdefendalone);
+    opendialogbox(questiondialog);
+    return dialog.currentbutton == 1;
 }

@@ -39,6 +39,11 @@ signed char Seat::play(signed char person) {
     return answerplay(person);
 }
 
+bool Seat::defendalone(signed char person) {
+    ASKINGSCOPE asking(ASKING::defendalone, person);
+    return answerdefendalone(person);
+}
+
 Seat& seatin(signed char chair) {
     return *seated[chair];
 }

@@ -42,6 +42,7 @@ std::vector<signed char> legalanswers(const TABLE& at, const ASKED& question) {
     switch (question.asking) {
     case ASKING::firstround:
     case ASKING::goalone:
+    case ASKING::defendalone:
         return {0, 1};
     case ASKING::secondround: {
         std::vector<signed char> answers = othersuits(at);

@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "expert/exhouserules.h"
+#include "expert/expert.h"
+#include "logic/eulogic.h"
 #include "rules/eugame.h"
+#include "rules/eugmplay.h"
 #include "rules/rules_fixture.h"
 #include "seat/seat.h"
 #include "support/scripted_seat.h"
@@ -19,6 +23,7 @@ class RuleSwitchTest : public RulesTest {
             sitdown(chair, nullptr);
         }
         canadianloner = 0;
+        lonedefence = 0;
         RulesTest::TearDown();
     }
 
@@ -93,5 +98,127 @@ INSTANTIATE_TEST_SUITE_P(Rules, CanadianClassicTest,
                          ::testing::Values(CANADIANCASE{"without the rule it orders up", false, 2,
                                                         0},
                                            CANADIANCASE{"with it it passes", true, -1, 0}));
+
+// Seat 0 made trump: seat 1, at the makers' left, is asked first, then
+// seat 3; the first to say yes plays alone and the partner leaves the table.
+TEST_F(RuleSwitchTest, DefendAsksEachDefenderFromTheMakersLeftUntilOneGoesAlone) {
+    scriptseats();
+    maketrump(0);
+    gamedata.whomadetrump = 0;
+    offerdefence();
+    EXPECT_TRUE(log.empty()) << "asked without /defend";
+
+    lonedefence = 1;
+    seats[3].defends = true;
+    offerdefence();
+    EXPECT_EQ(log, (std::vector<ASKEDOF>{{ASKING::defendalone, 1, false},
+                                         {ASKING::defendalone, 3, false}}));
+    EXPECT_EQ(player[3].isalone, 1);
+    EXPECT_EQ(player[1].isingame, 0);
+    EXPECT_EQ(player[2].isingame, 1);
+    EXPECT_EQ(seatsinhand(), 3);
+}
+
+struct DEFENDSCORE {
+    const char* what;
+    int makertricks;
+    bool makeralone;
+    bool defenderalone;
+    int makerpoints;
+    int defenderpoints;
+};
+
+void PrintTo(const DEFENDSCORE& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class DefendScoringTest : public RuleSwitchTest,
+                          public ::testing::WithParamInterface<DEFENDSCORE> {};
+
+TEST_P(DefendScoringTest, ALoneDefendersEuchreScoresFour) {
+    const DEFENDSCORE& c = GetParam();
+    lonedefence = 1;
+    maketrump(1);
+    gamedata.whomadetrump = 2;
+    if (c.makeralone) {
+        gamedata.loaner = 1;
+        player[2].isalone = 1;
+        player[0].isingame = 0;
+    }
+    if (c.defenderalone) {
+        player[1].isalone = 1;
+        player[3].isingame = 0;
+    }
+    EXPECT_EQ(seatsinhand(), 4 - (c.makeralone ? 1 : 0) - (c.defenderalone ? 1 : 0));
+    score[0].tricks = static_cast<signed char>(c.makertricks);
+    score[1].tricks = static_cast<signed char>(5 - c.makertricks);
+    whogetspoints();
+    EXPECT_EQ(score[0].points, c.makerpoints);
+    EXPECT_EQ(score[1].points, c.defenderpoints);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hands, DefendScoringTest,
+    ::testing::Values(DEFENDSCORE{"a lone defender euchres", 2, false, true, 0, 4},
+                      DEFENDSCORE{"a lone defender euchres a lone maker", 0, true, true, 0, 4},
+                      DEFENDSCORE{"defenders together euchre", 1, false, false, 0, 2},
+                      DEFENDSCORE{"a lone defender beaten", 3, false, true, 1, 0},
+                      DEFENDSCORE{"a lone defender marched on", 5, false, true, 2, 0},
+                      DEFENDSCORE{"a lone maker marches on a lone defender", 5, true, true, 4, 0}));
+
+// The human is asked in a dialog like the bid's, and may defend alone.
+TEST_F(RuleSwitchTest, TheHumanIsAskedWhetherToDefendAlone) {
+    lonedefence = 1;
+    maketrump(2);
+    gamedata.whomadetrump = 2;
+    givehand(0, {"9D", "10D", "QD", "KD", "9S"});
+    givehand(1, {"AC", "QC", "KC", "10H", "10S"});
+    givehand(2, {"JS", "QS", "KS", "AD", "9H"});
+    givehand(3, {"JC", "JD", "AH", "KH", "9C"});
+    keys({answer({'d'})});
+    offerdefence();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].lineone, " HUMAN, RIGHTY Made Trump ");
+    EXPECT_EQ(dialogs[0].linetwo, "Will You Defend Alone?");
+    EXPECT_EQ(dialogs[0].buttons, (Cards{"<N>o", "<D>efend Alone"}));
+    EXPECT_EQ(player[3].isalone, 1);
+    EXPECT_EQ(player[1].isingame, 0);
+}
+
+// The expert weighs a lone defence at the points it scores: with the five
+// best trumps it euchres the makers for 4 alone, for 2 with its partner;
+// with nothing, alone it only gives the makers their march.
+TEST_F(RuleSwitchTest, TheExpertDefendsAloneWhereTheLoneEuchrePays) {
+    lonedefence = 1;
+    maketrump(0);
+    gamedata.whomadetrump = 0;
+    gamedata.whohascardturnedup = -1;
+    cardturnedup = cardnamed("9C");
+    expertnewdeal(3);
+    givehand(0, {"10H", "9H", "AS", "AC", "AD"});
+    givehand(1, {"JH", "JD", "AH", "KH", "QH"});
+    givehand(2, {"KS", "KC", "KD", "QS", "QC"});
+    givehand(3, {"9D", "10D", "QD", "9S", "10S"});
+    EXPECT_TRUE(expertdefendsalone(1));
+    EXPECT_FALSE(expertdefendsalone(3));
+    std::vector<DEFENCEWORTH> options = expertdefence(viewofseat(1));
+    ASSERT_EQ(options.size(), 2u);
+    EXPECT_TRUE(options[0].alone);
+    EXPECT_NEAR(options[0].points, 4.0, 1e-9);
+    EXPECT_NEAR(options[1].points, 2.0, 1e-9);
+}
+
+// The classic defender plays alone with a hand worth going alone, short of
+// the last two points of the game.
+TEST_F(RuleSwitchTest, TheClassicDefenderGoesAloneOnlyWithALoneHandShortOfTheGame) {
+    maketrump(0);
+    gamedata.whomadetrump = 0;
+    givehand(1, {"JH", "JD", "AH", "KH", "QH"});
+    givehand(3, {"9D", "10D", "QD", "9S", "JS"});
+    EXPECT_TRUE(classicdefendalone(1));
+    EXPECT_FALSE(classicdefendalone(3));
+    score[1].points = static_cast<signed char>(maxpoints - 2);
+    EXPECT_FALSE(classicdefendalone(1));
+}
 
 } // namespace

@@ -23,8 +23,19 @@ bool validcard(signed char cardnum) {
     return cardnum >= 0 && cardnum <= 23;
 }
 
+// Four, less the partner of each lone player: the maker's, and a lone
+// defender's.
 int trickspertrick() {
-    return gamedata.loaner == 1 ? 3 : 4;
+    int seats = 4;
+    for (const PLAYERDATA& seat : player) {
+        seats -= seat.isalone == 1 ? 1 : 0;
+    }
+    return seats;
+}
+
+// The seat of the team that plays alone, or -1.
+int aloneinteam(int team) {
+    return player[team].isalone == 1 ? team : player[team + 2].isalone == 1 ? team + 2 : -1;
 }
 
 int trickstaken() {
@@ -192,6 +203,10 @@ void GameChecker::takesnapshot() {
         fail("the suit turned down was named trump");
     }
     hand.humanalone = player[human].isalone;
+    hand.lonedefender = aloneinteam(1 - hand.maker % 2);
+    if (hand.lonedefender >= 0 && lonedefence == 0) {
+        fail("a defender plays alone without /defend");
+    }
     hand.partneralone = player[1].isalone;
     if (trickstaken() > 0) {
         hand.tricks[0] = score[0].tricks;
@@ -410,10 +425,12 @@ void GameChecker::checkscoring(int team, int gained) const {
     int makers = hand.maker % 2;
     bool alone = hand.loaner == 1;
     int expectedteam = tricks[makers] < 3 ? 1 - makers : makers;
-    int expected = tricks[makers] < 3 ? 2 : tricks[makers] < 5 ? 1 : alone ? 4 : 2;
+    int euchre = hand.lonedefender >= 0 ? 4 : 2;
+    int expected = tricks[makers] < 3 ? euchre : tricks[makers] < 5 ? 1 : alone ? 4 : 2;
     if (team != expectedteam || gained != expected) {
         fail("team " + std::to_string(team) + " scored " + std::to_string(gained) + " for " +
-             position(tricks[makers], tricks[1 - makers]) + (alone ? " alone" : ""));
+             position(tricks[makers], tricks[1 - makers]) + (alone ? " alone" : "") +
+             (hand.lonedefender >= 0 ? " against a lone defender" : ""));
     }
 }
 
@@ -424,6 +441,12 @@ void GameChecker::checkbidding() const {
     if (canadianloner == 1 && !hand.roundtwo && hand.maker == (hand.dealer + 2) % 4 &&
         hand.loaner != 1) {
         fail("the dealer's partner ordered up and did not play alone");
+    }
+    int defender = hand.lonedefender;
+    if (defender >= 0 && defender != human && expertplay == 0 &&
+        hand.points[defender % 2] >= maxpoints - 2) {
+        fail("seat " + std::to_string(defender) + " defended alone at " +
+             std::to_string(hand.points[defender % 2]) + " points of " + std::to_string(maxpoints));
     }
     int team = hand.maker % 2;
     if (hand.loaner == 1 && hand.maker != human && expertplay == 0 &&

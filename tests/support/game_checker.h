@@ -5,9 +5,10 @@
 // stopping exactly when the hand is settled, games ending at maxpoints, the
 // deal passing clockwise from seat 1, every card following suit when it can,
 // no classic computer seat alone at maxpoints less 2, a suit named in the
-// second round other than the one turned down, no deal thrown in with
-// the dealer stuck, and the house rules' own: the dealer's partner alone
-// when it orders up under /canadian. It also checks who leads each trick and what the screen
+// second round other than the one turned down, no deal thrown in with the
+// dealer stuck, and the house rules' own: the dealer's partner alone when it
+// orders up under /canadian, a lone defender only under /defend and its
+// euchre worth 4. It also checks who leads each trick and what the screen
 // shows meanwhile: the centre swept between tricks, the name tags, the dealer
 // and lead labels, the trump panel, the score board, the human's hand
 // arranged for trump, and in the second round of bidding the turned-up card
@@ -54,6 +55,8 @@ struct HANDSNAPSHOT {
     bool roundtwo = false;
     signed char humanalone = 0;
     signed char partneralone = 0;
+    // The defender playing alone under /defend, or -1.
+    int lonedefender = -1;
     int tricks[2] = {0, 0};
     int dealer = -1;
     // The points before the hand, which its bidding went by.

@@ -38,6 +38,7 @@ void resetflags() {
     passbest = 1;
     stickdealer = 0;
     canadianloner = 0;
+    lonedefence = 0;
     expertplay = 0;
     std::fill(std::begin(seatstyle), std::end(seatstyle), classicstyle);
     mouseok = 1;

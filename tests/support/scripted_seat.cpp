@@ -45,3 +45,8 @@ signed char ScriptedSeat::answerplay(signed char) {
     note();
     return nextcard();
 }
+
+bool ScriptedSeat::answerdefendalone(signed char) {
+    note();
+    return defends;
+}
