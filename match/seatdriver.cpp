@@ -53,6 +53,10 @@ bool MatchSeat::answerdefendalone(signed char person) {
     return inner.defendalone(person);
 }
 
+bool MatchSeat::answerfarmer(signed char person) {
+    return inner.farmer(person);
+}
+
 SeatDriver::SeatDriver()
     : seat(seatstyle[human] == classicstyle ? static_cast<Seat&>(classic)
                                             : static_cast<Seat&>(expert)) {

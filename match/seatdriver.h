@@ -22,6 +22,7 @@ class MatchSeat : public Seat {
     signed char answerpartnercard(signed char partner) override;
     signed char answerplay(signed char person) override;
     bool answerdefendalone(signed char person) override;
+    bool answerfarmer(signed char person) override;
 
     Seat& inner;
 };

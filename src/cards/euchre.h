@@ -90,6 +90,9 @@ extern signed char canadianloner;
 // 1 with "/defend": once trump is made a defender may play alone, the
 // partner sitting out; a lone defender's euchre scores 4.
 extern signed char lonedefence;
+// 1 with "/farmer": a seat dealt three or more nines and tens may trade
+// three of them for the three cards under the turned-up card.
+extern signed char farmershand;
 // 1 with "/expert": the computer seats play the expert way.
 extern signed char expertplay;
 // 1 with "/hidden": a replay shows only what the human saw (defined with the

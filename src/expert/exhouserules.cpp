@@ -7,6 +7,7 @@
 #include "expert/expert.h"
 #include "expert/explay.h"
 #include "expert/exscore.h"
+#include "logic/eulogic.h"
 
 namespace {
 
@@ -33,6 +34,42 @@ int eventricks(const SEATVIEW& view, const SAMPLEDDEAL& deal, bool alone) {
     table.defenderout = static_cast<signed char>(alone ? partner : -1);
     table.leader = static_cast<signed char>(firstleader(view, table.defenderout));
     return expertsolver().tricksforevenseats(table);
+}
+
+// The hand after the trade: the kitty's cards in place of the three given.
+std::vector<signed char> tradedhand(const SEATVIEW& view, const SAMPLEDDEAL& deal) {
+    signed char given[3];
+    farmercards(view.hand, view.handcount, given);
+    std::vector<signed char> hand;
+    for (int n = 0; n < view.handcount; ++n) {
+        signed char cardnum = view.hand[n];
+        if (cardnum != given[0] && cardnum != given[1] && cardnum != given[2]) {
+            hand.push_back(cardnum);
+        }
+    }
+    const std::vector<signed char>& kitty = deal.cards[outofplay];
+    hand.insert(hand.end(), kitty.begin(), kitty.end());
+    return hand;
+}
+
+// The best result the seat's side can make of the deal as maker, over the
+// four suits: its worth and points.
+void bestcontract(const SEATVIEW& view, const SAMPLEDDEAL& deal, FARMERWORTH* option, int count) {
+    int side = view.seat % 2;
+    int leader = (view.dealer + 1) & 3;
+    double bestworth = -1;
+    double bestpoints = 0;
+    for (int suit = 0; suit < 4; ++suit) {
+        int even = tricksofdeal(deal.cards, suit, -1, leader);
+        HANDPOINTS points = handpoints(side, false, side == 0 ? even : 5 - even);
+        double worth = worthofpoints(points, side, view.score, view.target);
+        if (worth > bestworth) {
+            bestworth = worth;
+            bestpoints = points.gained[side] - points.gained[1 - side];
+        }
+    }
+    option->worth += bestworth / count;
+    option->points += bestpoints / count;
 }
 
 } // namespace
@@ -94,6 +131,44 @@ bool hintdefendalone(DIALOGHINT* hint) {
         for (const DEFENCEWORTH& option : options) {
             if (option.alone == alone) {
                 addhintworth(hint, alone ? "Alone" : "No", option.points);
+            }
+        }
+    }
+    return true;
+}
+
+std::vector<FARMERWORTH> expertfarmer(const SEATVIEW& view) {
+    std::vector<FARMERWORTH> options = {{false, 0, 0}, {true, 0, 0}};
+    ExpertRandom random(seedofview(view));
+    std::vector<SAMPLEDDEAL> deals = sampledeals(view, view.settings.bidsamples, random);
+    int count = static_cast<int>(deals.size());
+    for (SAMPLEDDEAL& deal : deals) {
+        bestcontract(view, deal, &options[0], count);
+        deal.cards[static_cast<int>(view.seat)] = tradedhand(view, deal);
+        bestcontract(view, deal, &options[1], count);
+    }
+    // Of equal ones, keeping the hand dealt.
+    std::stable_sort(options.begin(), options.end(),
+                     [](const FARMERWORTH& a, const FARMERWORTH& b) {
+                         return a.worth != b.worth ? a.worth > b.worth : a.points > b.points;
+                     });
+    return options;
+}
+
+bool expertfarms(signed char person) {
+    return expertfarmer(viewofseat(person)).front().trade;
+}
+
+bool hintfarmer(DIALOGHINT* hint) {
+    signed char style = seatstyle[human];
+    seatstyle[human] = expertstyle;
+    std::vector<FARMERWORTH> options = expertfarmer(viewofseat(human));
+    seatstyle[human] = style;
+    hint->button = static_cast<signed char>(options.front().trade ? 1 : 0);
+    for (bool trade : {false, true}) {
+        for (const FARMERWORTH& option : options) {
+            if (option.trade == trade) {
+                addhintworth(hint, trade ? "Trade" : "Keep", option.points);
             }
         }
     }

@@ -25,3 +25,16 @@ bool expertdefendsalone(signed char person);
 
 // Advice to the human on '?' at the question of defending alone.
 bool hintdefendalone(DIALOGHINT* hint);
+
+// Under /farmer: the worth of keeping the hand and of trading three nines
+// and tens for the kitty, each over sampled deals (the kitty being the
+// cards a deal leaves out of play), by the best suit to make trump in with
+// the hand, played out; best first.
+struct FARMERWORTH {
+    bool trade;
+    double points;
+    double worth;
+};
+std::vector<FARMERWORTH> expertfarmer(const SEATVIEW& view);
+bool expertfarms(signed char person);
+bool hintfarmer(DIALOGHINT* hint);

@@ -128,6 +128,9 @@ const char* const pages[helppagecount][helppagelines] = {
         "             first) may defend alone; the partner sits out. A lone",
         "             defender's euchre scores 4. The computer defends alone with",
         "             a hand worth going alone, short of the game's last 2 points.",
+        "  /farmer    dealt three nines and tens or more, a player may give three",
+        "             (nines first) for the three cards under the turned-up card,",
+        "             one trade a deal. The computer always trades.",
     },
 };
 // clang-format on

@@ -39,6 +39,10 @@ int canadianorder(int result);
 // judges worth going alone under the trump made, unless its team is within
 // two points of the game.
 bool classicdefendalone(signed char person);
+// The nines and tens of a hand, counted; the first three of them, nines
+// before tens and each in suit order, go to three (the cards a farmer's
+// hand gives).
+int farmercards(const signed char* hand, int count, signed char* three);
 // The seats playing this hand: 4, or 3 or 2 with seats sitting out.
 int seatsinhand();
 // The card the classic computer lays away from six: the lowest.

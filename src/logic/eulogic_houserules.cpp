@@ -24,6 +24,23 @@ bool classicdefendalone(signed char person) {
            score[person % 2].points < maxpoints - 2;
 }
 
+int farmercards(const signed char* hand, int count, signed char* three) {
+    int found = 0;
+    for (int rank = 0; rank < 2; ++rank) {
+        for (signed char cardnum = static_cast<signed char>(rank); cardnum < 24; cardnum += 6) {
+            bool held = false;
+            for (int n = 0; n < count; ++n) {
+                held = held || hand[n] == cardnum;
+            }
+            if (held && found < 3) {
+                three[found] = cardnum;
+            }
+            found += held ? 1 : 0;
+        }
+    }
+    return found;
+}
+
 // The makers' partner sits out when the maker is alone; under /defend a
 // lone defender's partner does too.
 int seatsinhand() {

@@ -24,7 +24,7 @@ const SWITCH switches[] = {
     {"/nopass", &passbest, 0},     {"/stick", &stickdealer, 1},
     {"/explain", &explain, 1},     {"/expert", &expertplay, 1},
     {"/hidden", &hiddenreplay, 1}, {"/canadian", &canadianloner, 1},
-    {"/defend", &lonedefence, 1},
+    {"/defend", &lonedefence, 1},  {"/farmer", &farmershand, 1},
 };
 
 // A suggestion further than this from the word would be a guess.

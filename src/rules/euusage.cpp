@@ -15,6 +15,7 @@ const char usagetext[] =
     "  /stick          stick the dealer: when all pass twice, the dealer must name trump\n"
     "  /canadian       the dealer's partner who orders up in round one must go alone\n"
     "  /defend         once trump is made a defender may defend alone; a lone euchre is 4\n"
+    "  /farmer         dealt three nines and tens or more, trade three for the kitty\n"
     "  /explain        the table says what just happened (for newcomers)\n"
     "  /expert         the computer players sample the unseen cards and solve each deal\n"
     "  /hidden         with --replay: only what you saw, the other hands face down\n"

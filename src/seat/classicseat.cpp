@@ -39,3 +39,7 @@ signed char ClassicSeat::answerplay(signed char person) {
 bool ClassicSeat::answerdefendalone(signed char person) {
     return classicdefendalone(person);
 }
+
+bool ClassicSeat::answerfarmer(signed char) {
+    return true;
+}

@@ -39,3 +39,7 @@ signed char ExpertSeat::answerplay(signed char person) {
 bool ExpertSeat::answerdefendalone(signed char person) {
     return expertdefendsalone(person);
 }
+
+bool ExpertSeat::answerfarmer(signed char person) {
+    return expertfarms(person);
+}

@@ -12,6 +12,7 @@ class ExpertSeat : public Seat {
     signed char answerpartnercard(signed char partner) override;
     signed char answerplay(signed char person) override;
     bool answerdefendalone(signed char person) override;
+    bool answerfarmer(signed char person) override;
 
     // The expert weighs going alone with the bid; the answer waits here
     // for the question after it.

@@ -138,3 +138,15 @@ bool HumanSeat::answerdefendalone(signed char) {
     opendialogbox(questiondialog);
     return dialog.currentbutton == 1;
 }
+
+bool HumanSeat::answerfarmer(signed char) {
+    static char textbuffer[100];
+    std::snprintf(textbuffer, sizeof textbuffer, " %s, You Hold A Farmer's Hand ",
+                  text(player[human].name));
+    setdialog(textbuffer, "Trade Three Nines And Tens For The Kitty?");
+    setbutton("<K>eep", 'k');
+    setbutton("<T>rade", 't');
+    offerhint(hintfarmer);
+    opendialogbox(questiondialog);
+    return dialog.currentbutton == 1;
+}

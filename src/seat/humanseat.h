@@ -14,6 +14,7 @@ class HumanSeat : public Seat {
     signed char answerpartnercard(signed char partner) override;
     signed char answerplay(signed char person) override;
     bool answerdefendalone(signed char person) override;
+    bool answerfarmer(signed char person) override;
 
     // The bid's dialog offers going alone beside making trump; the choice
     // waits here for the question after it.

@@ -44,6 +44,11 @@ bool Seat::defendalone(signed char person) {
     return answerdefendalone(person);
 }
 
+bool Seat::farmer(signed char person) {
+    ASKINGSCOPE asking(ASKING::farmer, person);
+    return answerfarmer(person);
+}
+
 Seat& seatin(signed char chair) {
     return *seated[chair];
 }

@@ -33,6 +33,9 @@ class Seat {
     signed char play(signed char person);
     // Under /defend, asked of a defender once trump is made.
     bool defendalone(signed char person);
+    // Under /farmer, asked before round one of a seat that may trade three
+    // nines and tens for the kitty.
+    bool farmer(signed char person);
 
   private:
     virtual bool answerfirstround(signed char person, signed char dealer) = 0;
@@ -43,6 +46,7 @@ class Seat {
     virtual signed char answerplay(signed char person) = 0;
     // A seat that knows nothing of the house rules never defends alone.
     virtual bool answerdefendalone(signed char) { return false; }
+    virtual bool answerfarmer(signed char) { return false; }
 };
 
 // The seat in a chair for the game in progress.

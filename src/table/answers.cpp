@@ -43,6 +43,7 @@ std::vector<signed char> legalanswers(const TABLE& at, const ASKED& question) {
     case ASKING::firstround:
     case ASKING::goalone:
     case ASKING::defendalone:
+    case ASKING::farmer:
         return {0, 1};
     case ASKING::secondround: {
         std::vector<signed char> answers = othersuits(at);

@@ -15,6 +15,7 @@ enum class ASKING : signed char {
     laydown,     // the unbeatable hand shown before it scores
     playagain,   // the end of a game
     defendalone, // whether a defender plays alone against the makers
+    farmer,      // whether a farmer's hand trades three cards for the kitty
 };
 
 struct ASKED {

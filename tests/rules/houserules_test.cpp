@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ class RuleSwitchTest : public RulesTest {
         }
         canadianloner = 0;
         lonedefence = 0;
+        farmershand = 0;
         RulesTest::TearDown();
     }
 
@@ -219,6 +221,72 @@ TEST_F(RuleSwitchTest, TheClassicDefenderGoesAloneOnlyWithALoneHandShortOfTheGam
     EXPECT_FALSE(classicdefendalone(3));
     score[1].points = static_cast<signed char>(maxpoints - 2);
     EXPECT_FALSE(classicdefendalone(1));
+}
+
+struct FARMERCASE {
+    const char* what;
+    std::vector<const char*> hand;
+    bool asked;
+    std::vector<std::string> after;
+};
+
+void PrintTo(const FARMERCASE& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class FarmerTest : public RuleSwitchTest, public ::testing::WithParamInterface<FARMERCASE> {};
+
+// Seat 2 (the first seat from dealer 1's left with the switch on) is asked
+// only with three nines and tens or more; the nines go before the tens, and
+// the kitty (the three cards nobody was dealt) comes in their place.
+TEST_P(FarmerTest, AFarmersHandTradesThreeNinesAndTensForTheKitty) {
+    const FARMERCASE& c = GetParam();
+    farmershand = 1;
+    scriptseats();
+    for (CARDDATA& each : card) {
+        each.hasbeendelt = 1;
+    }
+    for (const char* kitty : {"AC", "KD", "JS"}) {
+        card[cardnamed(kitty)].hasbeendelt = 0;
+    }
+    PLAYERDATA& seat = player[2];
+    seat.totalcards = 0;
+    for (const char* code : c.hand) {
+        seat.card[seat.totalcards++] = cardnamed(code);
+    }
+    seats[2].farms = true;
+    offerfarmershand(1);
+    EXPECT_EQ(log.size(), c.asked ? 1u : 0u);
+    Cards held = handof(2);
+    std::sort(held.begin(), held.end());
+    EXPECT_EQ(held, c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, FarmerTest,
+                         ::testing::Values(FARMERCASE{"three",
+                                                      {"9H", "10D", "9S", "AH", "QC"},
+                                                      true,
+                                                      {"AC", "AH", "JS", "KD", "QC"}},
+                                           FARMERCASE{"four: the nines go first",
+                                                      {"10H", "9D", "10S", "9C", "AH"},
+                                                      true,
+                                                      {"10S", "AC", "AH", "JS", "KD"}},
+                                           FARMERCASE{"two are no farmer's hand",
+                                                      {"9H", "10D", "KS", "AH", "QC"},
+                                                      false,
+                                                      {"10D", "9H", "AH", "KS", "QC"}}));
+
+// Five nines and tens make no trump worth naming: the expert trades three
+// of them for the kitty. With both bowers and two more hearts it keeps
+// its hand, which would give those two hearts away.
+TEST_F(RuleSwitchTest, TheExpertTradesAHopelessHandAndKeepsAGoodOne) {
+    farmershand = 1;
+    cardturnedup = cardnamed("QC");
+    expertnewdeal(0);
+    givehand(1, {"9H", "10H", "9S", "10S", "9C"});
+    givehand(2, {"JH", "JD", "9H", "10H", "9S"});
+    EXPECT_TRUE(expertfarms(1));
+    EXPECT_FALSE(expertfarms(2));
 }
 
 } // namespace

@@ -28,7 +28,7 @@ constexpr unsigned expertshare = 10;
 
 // The house rules by seed, in a cycle of their own: each rule alone, then
 // all of them together (in capitals: any letter case will do), then none.
-const char* const houserules[] = {"/canadian", "/defend", "/CANADIAN /DEFEND"};
+const char* const houserules[] = {"/canadian", "/defend", "/farmer", "/CANADIAN /DEFEND /FARMER"};
 constexpr unsigned houseruleshare = 3;
 
 // The switches for a seed: every third run sticks the dealer, every fourth

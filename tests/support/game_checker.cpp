@@ -1,7 +1,9 @@
 #include "support/game_checker.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 #include "cards/euchre.h"
 #include "cards/eutable.h"
@@ -169,6 +171,7 @@ void GameChecker::onwait() {
     checkfollowing();
     checktrumpnamed();
     checklead();
+    checkfarmer();
     // The screen is looked at again only once it or the game has moved on.
     std::array<long, 8> seen = {static_cast<long>(console_generation()),
                                 gamedata.cardsplayed.index,
@@ -354,6 +357,8 @@ void GameChecker::checkdealstart() {
         counts.thrownin += dealsthishand > 0 ? 1 : 0;
         dealsthishand += 1;
         scored = false;
+        dealtseen = false;
+        traded = false;
         positions.clear();
         hand = HANDSNAPSHOT{};
         hand.dealer = dealer;
@@ -690,6 +695,71 @@ void GameChecker::checkroundtwo() {
         if (!blankrow(41, 59, row)) {
             fail("the turned-up card is still in view in the second round");
         }
+    }
+}
+
+namespace {
+
+std::vector<signed char> sortedhand(const PLAYERDATA& seat) {
+    std::vector<signed char> cards(seat.card, seat.card + seat.totalcards);
+    std::sort(cards.begin(), cards.end());
+    return cards;
+}
+
+bool nineorten(signed char cardnum) {
+    return cardnum % 6 < 2;
+}
+
+bool contains(const std::vector<signed char>& cards, signed char cardnum) {
+    return std::find(cards.begin(), cards.end(), cardnum) != cards.end();
+}
+
+} // namespace
+
+// Before trump is made the hands change only by a farmer's trade.
+void GameChecker::checkfarmer() {
+    if (!biddingornotdealt() || cardsheld() != 20) {
+        return;
+    }
+    if (!dealtseen) {
+        for (int seat = 0; seat < 4; ++seat) {
+            dealthands[seat] = sortedhand(player[seat]);
+        }
+        dealtseen = true;
+        return;
+    }
+    for (int seat = 0; seat < 4; ++seat) {
+        std::vector<signed char> now = sortedhand(player[seat]);
+        if (now == dealthands[seat]) {
+            continue;
+        }
+        if (farmershand == 0 || traded) {
+            fail("seat " + std::to_string(seat) + "'s hand changed before round one");
+        }
+        const std::vector<signed char>& was = dealthands[seat];
+        int dealtlow = 0;
+        int given = 0;
+        for (signed char cardnum : was) {
+            dealtlow += nineorten(cardnum) ? 1 : 0;
+            if (!contains(now, cardnum)) {
+                given += nineorten(cardnum) ? 1 : 100;
+            }
+        }
+        for (signed char cardnum : now) {
+            bool dealt = cardnum == cardturnedup;
+            for (int other = 0; other < 4; ++other) {
+                dealt = dealt || (contains(dealthands[other], cardnum) && !contains(was, cardnum));
+            }
+            if (dealt) {
+                fail("seat " + std::to_string(seat) + " traded for a card that was dealt");
+            }
+        }
+        if (dealtlow < 3 || given != 3) {
+            fail("seat " + std::to_string(seat) + " traded a hand of " + std::to_string(dealtlow) +
+                 " nines and tens");
+        }
+        dealthands[seat] = now;
+        traded = true;
     }
 }
 

@@ -8,7 +8,9 @@
 // second round other than the one turned down, no deal thrown in with the
 // dealer stuck, and the house rules' own: the dealer's partner alone when it
 // orders up under /canadian, a lone defender only under /defend and its
-// euchre worth 4. It also checks who leads each trick and what the screen
+// euchre worth 4, and under /farmer one trade at most a deal, of three
+// nines and tens from a hand dealt three or more for the three cards no
+// seat holds. It also checks who leads each trick and what the screen
 // shows meanwhile: the centre swept between tricks, the name tags, the dealer
 // and lead labels, the trump panel, the score board, the human's hand
 // arranged for trump, and in the second round of bidding the turned-up card
@@ -91,6 +93,7 @@ class GameChecker {
     void checkscoreboard() const;
     void checkdealscreen() const;
     void checkroundtwo();
+    void checkfarmer();
     [[noreturn]] void fail(const std::string& what) const;
 
     std::string firstnames;
@@ -112,6 +115,11 @@ class GameChecker {
     int dealsthishand = 0;
     int checkedplays = 0;
     HANDSNAPSHOT hand;
+    // The hands as dealt, once all twenty cards are out, and whether a
+    // farmer's hand has been traded in this deal.
+    std::array<std::vector<signed char>, 4> dealthands;
+    bool dealtseen = false;
+    bool traded = false;
     signed char lastpoints[2] = {0, 0};
     signed char lasttricks[2] = {0, 0};
     // The trick counts after each trick of the hand, makers first.

@@ -39,6 +39,7 @@ void resetflags() {
     stickdealer = 0;
     canadianloner = 0;
     lonedefence = 0;
+    farmershand = 0;
     expertplay = 0;
     std::fill(std::begin(seatstyle), std::end(seatstyle), classicstyle);
     mouseok = 1;

@@ -50,3 +50,8 @@ bool ScriptedSeat::answerdefendalone(signed char) {
     note();
     return defends;
 }
+
+bool ScriptedSeat::answerfarmer(signed char) {
+    note();
+    return farms;
+}

@@ -25,6 +25,7 @@ class ScriptedSeat : public Seat {
     signed char names = -1;
     bool alone = false;
     bool defends = false;
+    bool farms = false;
     // The answers to the card questions (discard, partner's card, play), in order.
     std::deque<signed char> cards;
 
@@ -36,6 +37,7 @@ class ScriptedSeat : public Seat {
     signed char answerpartnercard(signed char partner) override;
     signed char answerplay(signed char person) override;
     bool answerdefendalone(signed char person) override;
+    bool answerfarmer(signed char person) override;
 
     void note();
     signed char nextcard();
