@@ -40,6 +40,8 @@ bool ClassicSeat::answerdefendalone(signed char person) {
     return classicdefendalone(person);
 }
 
+// The classic computer always trades a farmer's hand: nines and tens take
+// no trick it could count on.
 bool ClassicSeat::answerfarmer(signed char) {
     return true;
 }

@@ -44,7 +44,8 @@ class Seat {
     virtual signed char answerdiscard(signed char person, LAYAWAY why) = 0;
     virtual signed char answerpartnercard(signed char partner) = 0;
     virtual signed char answerplay(signed char person) = 0;
-    // A seat that knows nothing of the house rules never defends alone.
+    // A seat that knows nothing of the house rules never defends alone and
+    // keeps the hand it was dealt.
     virtual bool answerdefendalone(signed char) { return false; }
     virtual bool answerfarmer(signed char) { return false; }
 };
