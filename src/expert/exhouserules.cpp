@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "cards/euchre.h"
-#include "cards/eutable.h"
-#include "expert/expert.h"
 #include "expert/explay.h"
 #include "expert/exscore.h"
 #include "logic/eulogic.h"
@@ -116,27 +114,6 @@ std::vector<DEFENCEWORTH> expertdefence(const SEATVIEW& view) {
     return options;
 }
 
-bool expertdefendsalone(signed char person) {
-    return expertdefence(viewofseat(person)).front().alone;
-}
-
-// The human's view, never the open hands, whatever the seat's style.
-bool hintdefendalone(DIALOGHINT* hint) {
-    signed char style = seatstyle[human];
-    seatstyle[human] = expertstyle;
-    std::vector<DEFENCEWORTH> options = expertdefence(viewofseat(human));
-    seatstyle[human] = style;
-    hint->button = static_cast<signed char>(options.front().alone ? 1 : 0);
-    for (bool alone : {false, true}) {
-        for (const DEFENCEWORTH& option : options) {
-            if (option.alone == alone) {
-                addhintworth(hint, alone ? "Alone" : "No", option.points);
-            }
-        }
-    }
-    return true;
-}
-
 std::vector<FARMERWORTH> expertfarmer(const SEATVIEW& view) {
     std::vector<FARMERWORTH> options = {{false, 0, 0}, {true, 0, 0}};
     ExpertRandom random(seedofview(view));
@@ -153,24 +130,4 @@ std::vector<FARMERWORTH> expertfarmer(const SEATVIEW& view) {
                          return a.worth != b.worth ? a.worth > b.worth : a.points > b.points;
                      });
     return options;
-}
-
-bool expertfarms(signed char person) {
-    return expertfarmer(viewofseat(person)).front().trade;
-}
-
-bool hintfarmer(DIALOGHINT* hint) {
-    signed char style = seatstyle[human];
-    seatstyle[human] = expertstyle;
-    std::vector<FARMERWORTH> options = expertfarmer(viewofseat(human));
-    seatstyle[human] = style;
-    hint->button = static_cast<signed char>(options.front().trade ? 1 : 0);
-    for (bool trade : {false, true}) {
-        for (const FARMERWORTH& option : options) {
-            if (option.trade == trade) {
-                addhintworth(hint, trade ? "Trade" : "Keep", option.points);
-            }
-        }
-    }
-    return true;
 }

@@ -2,8 +2,9 @@
 // out for a lone defender, and whether to defend alone.
 #pragma once
 
+#include <vector>
+
 #include "expert/exview.h"
-#include "screen/eudialog.h"
 
 // Under /canadian the dealer's partner who orders up in round one plays
 // alone.
@@ -21,10 +22,6 @@ struct DEFENCEWORTH {
     double worth;
 };
 std::vector<DEFENCEWORTH> expertdefence(const SEATVIEW& view);
-bool expertdefendsalone(signed char person);
-
-// Advice to the human on '?' at the question of defending alone.
-bool hintdefendalone(DIALOGHINT* hint);
 
 // Under /farmer: the worth of keeping the hand and of trading three nines
 // and tens for the kitty, each over sampled deals (the kitty being the
@@ -36,5 +33,3 @@ struct FARMERWORTH {
     double worth;
 };
 std::vector<FARMERWORTH> expertfarmer(const SEATVIEW& view);
-bool expertfarms(signed char person);
-bool hintfarmer(DIALOGHINT* hint);

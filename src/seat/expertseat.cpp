@@ -1,6 +1,5 @@
 #include "seat/expertseat.h"
 
-#include "expert/exhouserules.h"
 #include "expert/expert.h"
 
 namespace {

@@ -6,7 +6,6 @@
 #include "cards/euchre.h"
 #include "cards/eutable.h"
 #include "expert/exhint.h"
-#include "expert/exhouserules.h"
 #include "logic/eulogic.h"
 #include "screen/eudialog.h"
 #include "table/asking.h"
