@@ -26,8 +26,10 @@ namespace {
 
 constexpr unsigned expertshare = 10;
 
-// The house rules by seed, in a cycle of their own: each rule alone, then
-// all of them together (in capitals: any letter case will do), then none.
+// The house rules by seed: one run in houseruleshare plays by them, in
+// turn each rule alone and then all of them together (in capitals: any
+// letter case will do); the cycle runs on every seventh seed, so that it
+// falls across the other switches' shares.
 const char* const houserules[] = {"/canadian", "/defend", "/farmer", "/CANADIAN /DEFEND /FARMER"};
 constexpr unsigned houseruleshare = 3;
 
