@@ -85,12 +85,15 @@ bench: deps
 A ?= expert
 B ?= classic
 PAIRS ?= 2000
+# House rules for every game of the match, such as RULES="/canadian /defend".
+RULES ?=
 
 .PHONY: match
 match: deps
 	cmake -S . -B build-match -DCMAKE_BUILD_TYPE=Release -DEUCHRE_TESTS=OFF
 	cmake --build build-match -j $(JOBS) --target euchre_match
-	./build-match/euchre_match $(A) $(B) --pairs $(PAIRS) --jobs $(JOBS)
+	./build-match/euchre_match $(A) $(B) --pairs $(PAIRS) --jobs $(JOBS) \
+		$(if $(RULES),--rules "$(RULES)")
 
 # The calibration of the expert's bids: expected and got, by kind, seat and bin.
 .PHONY: calibrate

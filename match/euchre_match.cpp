@@ -3,9 +3,10 @@
 // played twice from one seed with the teams' seats swapped, so that the luck
 // of the deal cancels.
 //
-//   euchre_match A B [--pairs N] [--seed S] [--jobs J]
+//   euchre_match A B [--pairs N] [--seed S] [--jobs J] [--rules "/X /Y"]
 //
-// A and B are classic, expert, open or pimc. One line per figure,
+// A and B are classic, expert, open or pimc; --rules gives the house rules
+// every game is played by, the game's own switches. One line per figure,
 // "match: NAME VALUE UNIT", then the summary line.
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,9 @@ bool styleof(const char* name, signed char* style) {
     return false;
 }
 
+// The house rules of every game, as words of the game's command line.
+std::vector<std::string> houserules;
+
 // One game, seats 0 and 2 playing the even style.
 GAMERESULT playgame(unsigned seed, signed char even, signed char odd) {
     headless_start();
@@ -65,8 +70,10 @@ GAMERESULT playgame(unsigned seed, signed char even, signed char odd) {
     headless_on_wait([&] { driver.onwait(); });
     GAMERESULT result{{0, 0}, 0, 1};
     try {
-        const RUNRESULT run =
-            runeuchre({"euchre", "--no-options", "--no-history", "--seed", std::to_string(seed)});
+        std::vector<std::string> arguments = {"euchre", "--no-options", "--no-history", "--seed",
+                                              std::to_string(seed)};
+        arguments.insert(arguments.end(), houserules.begin(), houserules.end());
+        const RUNRESULT run = runeuchre(arguments);
         result.failed = run.exited && run.status == 0 ? 0 : 1;
     } catch (const std::exception& fault) {
         std::fprintf(stderr, "match: seed %u: %s\n", seed, fault.what());
@@ -123,8 +130,9 @@ unsigned numberafter(int& n, int argc, char** argv, unsigned least) {
 // Prints how to run the match; gives the exit status of a bad command line.
 int usage(const char* program) {
     std::fprintf(stderr,
-                 "usage: %s A B [--pairs N] [--seed S] [--jobs J]\n"
-                 "  A and B: classic, expert, open or pimc\n",
+                 "usage: %s A B [--pairs N] [--seed S] [--jobs J] [--rules \"/X /Y\"]\n"
+                 "  A and B: classic, expert, open or pimc\n"
+                 "  --rules: the switches every game is played by, such as /stick\n",
                  program);
     return 2;
 }
@@ -196,6 +204,11 @@ int main(int argc, char** argv) {
             firstseed = numberafter(n, argc, argv, 0);
         } else if (std::strcmp(argv[n], "--jobs") == 0) {
             jobs = static_cast<int>(std::min(numberafter(n, argc, argv, 1), 1024u));
+        } else if (std::strcmp(argv[n], "--rules") == 0 && n + 1 < argc && *argv[n + 1] == '/') {
+            std::istringstream words(argv[++n]);
+            for (std::string word; words >> word;) {
+                houserules.push_back(word);
+            }
         } else {
             return usage(argv[0]);
         }
@@ -229,6 +242,9 @@ int main(int argc, char** argv) {
     std::printf("match: games_won %.1f %%\n", won);
     std::printf("match: failed_games %d games\n", outcomes.failures);
     std::printf("match: seconds %.1f s\n", seconds);
+    for (const std::string& rule : houserules) {
+        std::printf("match: rule %s\n", rule.c_str());
+    }
     std::printf("match: %s vs %s: %d game pairs, points per deal %+.2f (95%% CI %+.2f..%+.2f), "
                 "games won %.0f%%\n",
                 argv[1], argv[2], s.pairs, s.mean, s.mean - s.halfwidth, s.mean + s.halfwidth, won);

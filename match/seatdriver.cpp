@@ -49,6 +49,14 @@ signed char MatchSeat::answerplay(signed char person) {
     return inner.play(person);
 }
 
+bool MatchSeat::answerdefendalone(signed char person) {
+    return inner.defendalone(person);
+}
+
+bool MatchSeat::answerfarmer(signed char person) {
+    return inner.farmer(person);
+}
+
 SeatDriver::SeatDriver()
     : seat(seatstyle[human] == classicstyle ? static_cast<Seat&>(classic)
                                             : static_cast<Seat&>(expert)) {

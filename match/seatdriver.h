@@ -21,6 +21,8 @@ class MatchSeat : public Seat {
     signed char answerdiscard(signed char person, LAYAWAY why) override;
     signed char answerpartnercard(signed char partner) override;
     signed char answerplay(signed char person) override;
+    bool answerdefendalone(signed char person) override;
+    bool answerfarmer(signed char person) override;
 
     Seat& inner;
 };

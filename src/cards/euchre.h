@@ -84,6 +84,15 @@ extern signed char passbest;
 // 1 with "/stick": a dealer left with every other seat passed twice must
 // name trump, so no deal is thrown in.
 extern signed char stickdealer;
+// 1 with "/canadian": the dealer's partner who orders the turned-up card up
+// plays alone, the dealer sitting out.
+extern signed char canadianloner;
+// 1 with "/defend": once trump is made a defender may play alone, the
+// partner sitting out; a lone defender's euchre scores 4.
+extern signed char lonedefence;
+// 1 with "/farmer": a seat dealt three or more nines and tens may trade
+// three of them for the three cards under the turned-up card.
+extern signed char farmershand;
 // 1 with "/expert": the computer seats play the expert way.
 extern signed char expertplay;
 // 1 with "/hidden": a replay shows only what the human saw (defined with the

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "expert/exclassic.h"
+#include "expert/exhouserules.h"
 #include "expert/explay.h"
 #include "expert/exscore.h"
+#include "logic/eulogic.h"
 
 namespace {
 
@@ -74,6 +76,9 @@ class BidPlayout {
                 seat = (seat + 1) & 3;
                 int result = classicturnedup(hands[seat], view.upcard, seat, view.dealer,
                                              view.score[seat % 2], view.target);
+                if (mustgoalone(view, seat, true)) {
+                    result = canadianorder(result);
+                }
                 if (result != bidpass) {
                     *contract = {seat, view.upcard / 6, result == bidalone, true};
                     return true;
@@ -175,8 +180,8 @@ BIDCHOICE judge(const SEATVIEW& view, std::vector<BIDWORTH> options, bool firstr
                     points = playout.play(later);
                 }
             } else {
-                points =
-                    playout.play({view.seat, option.suit, option.answer == bidalone, firstround});
+                bool alone = option.answer == bidalone || mustgoalone(view, view.seat, firstround);
+                points = playout.play({view.seat, option.suit, alone, firstround});
             }
             addresult(option, view, points, count);
         }

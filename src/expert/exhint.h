@@ -18,3 +18,7 @@ bool hintcard(DIALOGHINT* hint);
 bool hintdiscard(DIALOGHINT* hint);
 // The card to pass a lone partner, and the worth of the best three.
 bool hintpartnercard(DIALOGHINT* hint);
+// Whether to defend alone, and whether to trade a farmer's hand: the
+// answer the expert would give, with the worth of each.
+bool hintdefendalone(DIALOGHINT* hint);
+bool hintfarmer(DIALOGHINT* hint);

@@ -4,6 +4,7 @@
 
 #include "cards/euchre.h"
 #include "expert/exbid.h"
+#include "expert/exhouserules.h"
 #include "expert/explay.h"
 
 signed char seatstyle[4] = {classicstyle, classicstyle, classicstyle, classicstyle};
@@ -50,6 +51,7 @@ SEATVIEW viewofseat(signed char person) {
     view.maker = gamedata.whomadetrump;
     view.alone = gamedata.loaner;
     view.sittingout = gamedata.loaner == 1 ? sittingoutseat() : -1;
+    notelonedefender(view);
     const PLAYERDATA& seat = player[person];
     for (int n = 0; n < seat.totalcards; ++n) {
         if (!wasplayed(seat.card[n])) {
@@ -71,6 +73,7 @@ SEATVIEW viewofseat(signed char person) {
     std::copy(discards[person], discards[person] + discardcount[person], view.away);
     view.passbest = passbest;
     view.dealerstuck = stickdealer;
+    view.canadian = canadianloner;
     view.settings = seatstyle[person] == pimcstyle ? pimcsettings() : expertsettings;
     if (seatstyle[person] == openstyle) {
         view.open = true;

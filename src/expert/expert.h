@@ -35,6 +35,9 @@ signed char expertdiscardfor(signed char person);
 signed char expertpartnerbest(signed char partner);
 // The card to lead or follow with.
 signed char expertcardfor(signed char person);
+// Under /defend, whether to defend alone; under /farmer, whether to trade.
+bool expertdefendsalone(signed char person);
+bool expertfarms(signed char person);
 
 struct SEATVIEW;
 // What the seat may know now; the open style adds the other hands.

@@ -17,7 +17,8 @@ int makerside(const SEATVIEW& view) {
 // Adds the points and worth of the makers' tricks in one deal to the option's averages.
 void addresult(CARDWORTH& option, const SEATVIEW& view, int makertricks, int deals) {
     int side = sideof(view.seat);
-    HANDPOINTS points = handpoints(makerside(view), view.alone != 0, makertricks);
+    HANDPOINTS points =
+        handpoints(makerside(view), view.alone != 0, makertricks, view.defenderout >= 0);
     option.points += (points.gained[side] - points.gained[1 - side]) / static_cast<double>(deals);
     option.worth += worthofpoints(points, side, view.score, view.target) / deals;
 }

@@ -53,9 +53,13 @@ WINTABLE build(int target) {
 } // namespace
 
 HANDPOINTS handpoints(int makerside, bool alone, int makertricks) {
+    return handpoints(makerside, alone, makertricks, false);
+}
+
+HANDPOINTS handpoints(int makerside, bool alone, int makertricks, bool defenderalone) {
     HANDPOINTS points;
     if (makertricks < 3) {
-        points.gained[1 - makerside] = 2;
+        points.gained[1 - makerside] = defenderalone ? 4 : 2;
     } else if (makertricks == 5) {
         points.gained[makerside] = alone ? 4 : 2;
     } else {

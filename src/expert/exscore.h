@@ -10,6 +10,9 @@ struct HANDPOINTS {
 // The points of a played hand: makers' side (0 for seats 0 and 2), whether
 // the maker was alone, and the tricks the makers took.
 HANDPOINTS handpoints(int makerside, bool alone, int makertricks);
+// The same when a defender may be alone (/defend): a lone defender's euchre
+// scores 4.
+HANDPOINTS handpoints(int makerside, bool alone, int makertricks, bool defenderalone);
 
 // The chance that the side with mine points wins a game to target against
 // theirs, under a plain model of how hands score.

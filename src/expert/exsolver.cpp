@@ -6,10 +6,12 @@ namespace {
 
 constexpr int tablebits = 16;
 
-// The seat after this one, passing over the one sitting out.
-int nextactive(int seat, int sittingout) {
-    seat = (seat + 1) & 3;
-    return seat == sittingout ? (seat + 1) & 3 : seat;
+// The seat after this one, passing over those sitting out.
+int nextactive(int seat, int sittingout, int defenderout) {
+    do {
+        seat = (seat + 1) & 3;
+    } while (seat == sittingout || seat == defenderout);
+    return seat;
 }
 
 // Whether a card takes the trick from its holder: higher in its group, or a trump.
@@ -43,7 +45,7 @@ int trickwinner(const signed char* trickbits, int count) {
 int seattoplay(const OPENTABLE& table) {
     int seat = table.leader;
     for (int n = 0; n < table.played; ++n) {
-        seat = nextactive(seat, table.sittingout);
+        seat = nextactive(seat, table.sittingout, table.defenderout);
     }
     return seat;
 }
@@ -66,17 +68,18 @@ Solver::Solver() : entries(std::size_t{1} << tablebits) {
 // Takes up the table's hands and the trick in progress for a search.
 void Solver::load(const OPENTABLE& table) {
     for (int seat = 0; seat < 4; ++seat) {
-        hand[seat] = seat == table.sittingout ? 0 : table.hand[seat];
+        hand[seat] = seat == table.sittingout || seat == table.defenderout ? 0 : table.hand[seat];
     }
     sittingout = table.sittingout;
+    defenderout = table.defenderout;
     leader = table.leader;
     count = table.played;
-    players = sittingout == -1 ? 4 : 3;
+    players = 4 - (sittingout == -1 ? 0 : 1) - (defenderout == -1 ? 0 : 1);
     int seat = leader;
     for (int n = 0; n < count; ++n) {
         trick[n] = table.trick[n];
         trickseat[n] = static_cast<signed char>(seat);
-        seat = nextactive(seat, sittingout);
+        seat = nextactive(seat, sittingout, defenderout);
     }
 }
 
@@ -199,7 +202,7 @@ int Solver::lasttrick() {
     for (int n = 0; n < players; ++n) {
         trick[n] = static_cast<signed char>(lowestbit(hand[seat]));
         trickseat[n] = static_cast<signed char>(seat);
-        seat = nextactive(seat, sittingout);
+        seat = nextactive(seat, sittingout, defenderout);
     }
     return trickseat[trickwinner(trick, players)] % 2 == 0 ? 1 : 0;
 }
@@ -207,7 +210,7 @@ int Solver::lasttrick() {
 // Alpha-beta from here to the end of the deal: the tricks seats 0 and 2 take.
 int Solver::search(int alpha, int beta) {
     ++visited;
-    int seat = count == 0 ? leader : nextactive(trickseat[count - 1], sittingout);
+    int seat = count == 0 ? leader : nextactive(trickseat[count - 1], sittingout, defenderout);
     ENTRY* entry = nullptr;
     int alpha0 = alpha;
     int beta0 = beta;

@@ -13,6 +13,8 @@
 struct OPENTABLE {
     CARDSET hand[4] = {0, 0, 0, 0};
     signed char sittingout = -1;
+    // The partner of a lone defender, out of the hand as well.
+    signed char defenderout = -1;
     signed char leader = 0;
     // The cards of the trick in progress in the order played, from leader.
     signed char played = 0;
@@ -66,6 +68,7 @@ class Solver {
 
     CARDSET hand[4];
     int sittingout = -1;
+    int defenderout = -1;
     int leader = 0;
     int count = 0;
     int players = 4;

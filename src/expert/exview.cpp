@@ -14,7 +14,7 @@ int suitunder(signed char cardnum, signed char trumpsuit) {
 }
 
 int playersintrick(const SEATVIEW& view) {
-    return view.sittingout >= 0 ? 3 : 4;
+    return 4 - (view.sittingout >= 0 ? 1 : 0) - (view.defenderout >= 0 ? 1 : 0);
 }
 
 // Expert dealers were seen to bury the turned-up card about once in 500
@@ -63,7 +63,7 @@ double upcardpassedchance(const SEATVIEW& view) {
 // buried again), or passed by a dealer sitting out to the lone player.
 void placeupcard(const SEATVIEW& view, SAMPLEPLAN& plan) {
     if (view.upcardtaken != 1 || view.dealer < 0 || view.dealer == view.seat ||
-        contains(view.played, view.playedcount, view.upcard)) {
+        view.dealer == view.defenderout || contains(view.played, view.playedcount, view.upcard)) {
         return;
     }
     if (view.dealer != view.sittingout) {
@@ -97,7 +97,7 @@ int trickleader(const SEATVIEW& view) {
 }
 
 int cardsheld(const SEATVIEW& view, int seat) {
-    if (seat == view.sittingout) {
+    if (seat == view.sittingout || seat == view.defenderout) {
         return 0;
     }
     int played = 0;
@@ -162,11 +162,12 @@ OPENTABLE tableofdeal(const SEATVIEW& view, const SAMPLEDDEAL& deal) {
     for (int seat = 0; seat < 4; ++seat) {
         const std::vector<signed char>& cards = deal.cards[seat];
         table.hand[seat] =
-            seat == view.sittingout
+            seat == view.sittingout || seat == view.defenderout
                 ? 0
                 : setofcards(cards.data(), static_cast<int>(cards.size()), view.trumpsuit);
     }
     table.sittingout = view.sittingout;
+    table.defenderout = view.defenderout;
     table.leader = static_cast<signed char>(trickleader(view));
     int count = trickcards(view);
     table.played = static_cast<signed char>(count);

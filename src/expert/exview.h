@@ -17,6 +17,8 @@ struct SEATVIEW {
     signed char maker = -1;
     signed char alone = 0;
     signed char sittingout = -1;
+    // The partner of a lone defender, sitting out too (/defend).
+    signed char defenderout = -1;
     signed char hand[6] = {};
     signed char handcount = 0;
     signed char upcard = -1;
@@ -35,6 +37,8 @@ struct SEATVIEW {
     signed char awaycount = 0;
     signed char passbest = 1;
     signed char dealerstuck = 0;
+    // The house rules in force (the switches' flags).
+    signed char canadian = 0;
     // The open-hand player sees every hand; then these hold the others'
     // cards still in play.
     bool open = false;

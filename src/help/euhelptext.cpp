@@ -117,6 +117,21 @@ const char* const pages[helppagecount][helppagelines] = {
         "  --points N play each game to N points (1 to 99) in place of 10",
         "euchre --help lists them all, and the history's --games, --stats, --replay",
     },
+    {
+        "HOUSE RULES",
+        "",
+        "Switches for the rules tables argue about, each off unless given:",
+        "  /canadian  the dealer's partner who orders up in round one must go",
+        "             alone; the dealer sits out. The computer partner orders up",
+        "             only with a hand it would play alone.",
+        "  /defend    once trump is made, each defender in turn (the makers' left",
+        "             first) may defend alone; the partner sits out. A lone",
+        "             defender's euchre scores 4. The computer defends alone with",
+        "             a hand worth going alone, short of the game's last 2 points.",
+        "  /farmer    dealt three nines and tens or more, a player may give three",
+        "             (nines first) for the three cards under the turned-up card,",
+        "             one trade a deal. The computer always trades.",
+    },
 };
 // clang-format on
 

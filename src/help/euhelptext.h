@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-constexpr int helppagecount = 6;
+constexpr int helppagecount = 7;
 // Lines of one page fit inside the box from column 4 to column 77.
 constexpr int helplinewidth = 74;
 constexpr int helppagelines = 18;

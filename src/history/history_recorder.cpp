@@ -118,10 +118,11 @@ HISTORYMOVE blankmove(MOVEKIND kind) {
     return HISTORYMOVE{kind, -1, -1, -1, -1, -1, -1, -1};
 }
 
-// The seat that plays alone, or -1.
+// The maker's side's seat that plays alone, or -1: a lone defender is no
+// lone hand in the statistics.
 int aloneseat() {
     for (int seat = 0; seat < 4; ++seat) {
-        if (player[seat].isalone == 1) {
+        if (player[seat].isalone == 1 && seat % 2 == gamedata.whomadetrump % 2) {
             return seat;
         }
     }

@@ -32,6 +32,19 @@ int classicjudgeother(const signed char* hand, int count, signed char turnedsuit
 // The same for a seat at the table.
 int classicbidturnedup(signed char person, signed char dealer);
 int classicbidother(signed char person, bool stuck, signed char* suit);
+// Under /canadian the dealer's partner orders up only with a hand worth going
+// alone, as it must play it: a plain order becomes a pass.
+int canadianorder(int result);
+// Under /defend a classic defender plays alone with a hand the fixed table
+// judges worth going alone under the trump made, unless its team is within
+// two points of the game.
+bool classicdefendalone(signed char person);
+// The nines and tens of a hand, counted; the first three of them, nines
+// before tens and each in suit order, go to three (the cards a farmer's
+// hand gives).
+int farmercards(const signed char* hand, int count, signed char* three);
+// The seats playing this hand: 4, or 3 or 2 with seats sitting out.
+int seatsinhand();
 // The card the classic computer lays away from six: the lowest.
 signed char classiclayaway(signed char person);
 // The card the classic computer hands a lone partner: the best.

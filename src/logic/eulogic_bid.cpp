@@ -95,8 +95,9 @@ int classicjudgeother(const signed char* hand, int count, signed char turnedsuit
 int classicbidturnedup(signed char person, signed char dealer) {
     const PLAYERDATA& seat = player[person];
     bool dealerside = person == dealer || person == findpartner(dealer);
-    return classicjudgeturnedup(seat.card, seat.totalcards, cardturnedup, dealerside,
-                                score[person % 2].points, maxpoints);
+    int result = classicjudgeturnedup(seat.card, seat.totalcards, cardturnedup, dealerside,
+                                      score[person % 2].points, maxpoints);
+    return canadianloner == 1 && person == findpartner(dealer) ? canadianorder(result) : result;
 }
 
 int classicbidother(signed char person, bool stuck, signed char* suit) {

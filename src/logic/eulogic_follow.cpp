@@ -43,8 +43,7 @@ CHOICE wholehand(const PLAYERDATA& seat) {
 
 // Whether the next card played ends the trick.
 bool playslast() {
-    return (gamedata.loaner == 0 && gamedata.cardpile.index == 3) ||
-           (gamedata.loaner == 1 && gamedata.cardpile.index == 2);
+    return gamedata.cardpile.index == seatsinhand() - 1;
 }
 
 // Whether the partner holds the trick well enough to be left with it.

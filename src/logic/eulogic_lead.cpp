@@ -24,10 +24,10 @@ bool isaccountedfor(signed char cardnum, const signed char* hand, int handcount)
 }
 
 // Whether a trick of this hand was led in the suit and trumped. The history
-// is read trick by trick, and a lone hand's tricks have three cards.
+// is read trick by trick, and a lone hand's tricks have fewer cards.
 bool suitwastrumped(signed char suit) {
     const CARDHISTORY& history = gamedata.cardsplayed;
-    int tricksize = gamedata.loaner == 1 ? 3 : 4;
+    int tricksize = seatsinhand();
     for (int first = 0; first + tricksize <= history.index; first += tricksize) {
         if (card[history.card[first]].suit != suit) {
             continue;

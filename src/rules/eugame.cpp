@@ -37,6 +37,7 @@ void dealandbid(signed char* dealer) {
         identifydealer(*dealer);
         dealcards(*dealer);
         announce({HAPPENING::dealt, *dealer});
+        offerfarmershand(*dealer);
         decideonturnedupcard(*dealer);
         if (gamedata.trumpsuit == -1) {
             removecards(4);
@@ -123,6 +124,7 @@ void letthegamebegin() {
         initializegamedata();
         announce({HAPPENING::handbegins});
         dealandbid(&table.dealer);
+        offerdefence();
         if (laydownhand() == 0) {
             playtricks(table.dealer);
         }

@@ -73,12 +73,21 @@ void announcebid(signed char person, int round, int result, signed char suit) {
               .suit = suit});
 }
 
-// The seat's answer: 0 pass, 1 make trump, 2 go alone.
-int bidof(signed char person, bool makes) {
+// The seat's answer: 0 pass, 1 make trump, 2 go alone. A seat the house
+// rules send alone is not asked.
+int bidof(signed char person, bool makes, bool mustgoalone = false) {
     if (!makes) {
         return pass;
     }
+    if (mustgoalone) {
+        return goalone;
+    }
     return seatin(person).goalone(person) ? goalone : maketrump;
+}
+
+// With /canadian the dealer's partner who orders the card up plays alone.
+bool ordersupalone(signed char person, signed char dealer) {
+    return canadianloner == 1 && person == findpartner(dealer);
 }
 
 // Makes the suit trump for the seat; nobody holds a turned-up card.
@@ -116,7 +125,8 @@ void decideonturnedupcard(signed char dealer) {
     signed char person = dealer;
     for (int count = 0; count < 4; ++count) {
         person = nextseat(person);
-        int result = bidof(person, seatin(person).firstround(person, dealer));
+        int result =
+            bidof(person, seatin(person).firstround(person, dealer), ordersupalone(person, dealer));
         announcebid(person, 1, result, card[cardturnedup].suit);
         notebid(person, 1, result, card[cardturnedup].suit);
         if (result == goalone) {

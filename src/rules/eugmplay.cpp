@@ -146,22 +146,16 @@ signed char whotooktrick() {
     return person;
 }
 
-// Only the makers can be alone, and once they are not euchred they hold
-// more tricks than the defenders, so every line after the first credits
-// them.
+// Makers who are not euchred hold more tricks than the defenders, so they
+// are the ones credited.
 void whogetspoints() {
     int makers = gamedata.whomadetrump % 2;
     if (score[makers].tricks < 3) {
-        score[1 - makers].points = static_cast<signed char>(score[1 - makers].points + 2);
+        score[1 - makers].points =
+            static_cast<signed char>(score[1 - makers].points + euchrepoints());
         soundeffect(effect_euchred);
-    } else if (teamalone(0)) {
-        creditmakers(0, 4);
-    } else if (teamalone(1)) {
-        creditmakers(1, 4);
-    } else if (score[0].tricks > score[1].tricks) {
-        creditmakers(0, 2);
-    } else if (score[1].tricks > score[0].tricks) {
-        creditmakers(1, 2);
+    } else {
+        creditmakers(makers, teamalone(makers) ? 4 : 2);
     }
 }
 

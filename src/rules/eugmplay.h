@@ -15,5 +15,9 @@ signed char whotooktrick();
 void whogetspoints();
 void getpartnersbest(signed char partner, signed char person);
 signed char laydownhand();
+// With /defend, each defender in turn from the makers' left may play alone.
+void offerdefence();
+// What euchred makers give the defenders: 2, or 4 to a lone defender.
+int euchrepoints();
 std::int32_t gethandvalue(signed char* cardarray);
 std::int32_t power(std::int32_t num, std::int32_t exponent);

@@ -20,9 +20,12 @@ struct SWITCH {
 };
 
 const SWITCH switches[] = {
-    {"/nosound", &sound_ok, 0}, {"/nosort", &sortok, 0},     {"/noskip", &skipok, 0},
-    {"/debug", &debug, 1},      {"/nopass", &passbest, 0},   {"/stick", &stickdealer, 1},
-    {"/explain", &explain, 1},  {"/expert", &expertplay, 1}, {"/hidden", &hiddenreplay, 1},
+    {"/nosound", &sound_ok, 0},    {"/nosort", &sortok, 0},
+    {"/noskip", &skipok, 0},       {"/debug", &debug, 1},
+    {"/nopass", &passbest, 0},     {"/stick", &stickdealer, 1},
+    {"/explain", &explain, 1},     {"/expert", &expertplay, 1},
+    {"/hidden", &hiddenreplay, 1}, {"/canadian", &canadianloner, 1},
+    {"/defend", &lonedefence, 1},  {"/farmer", &farmershand, 1},
     {"/coach", &coach, 1},
 };
 

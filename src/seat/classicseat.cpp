@@ -35,3 +35,13 @@ signed char ClassicSeat::answerpartnercard(signed char partner) {
 signed char ClassicSeat::answerplay(signed char person) {
     return gamedata.cardpile.index == 0 ? classiclead(person) : classicfollow(person);
 }
+
+bool ClassicSeat::answerdefendalone(signed char person) {
+    return classicdefendalone(person);
+}
+
+// The classic computer always trades a farmer's hand: nines and tens take
+// no trick it could count on.
+bool ClassicSeat::answerfarmer(signed char) {
+    return true;
+}

@@ -11,6 +11,8 @@ class ClassicSeat : public Seat {
     signed char answerdiscard(signed char person, LAYAWAY why) override;
     signed char answerpartnercard(signed char partner) override;
     signed char answerplay(signed char person) override;
+    bool answerdefendalone(signed char person) override;
+    bool answerfarmer(signed char person) override;
 
     // The classic logic judges making and going alone at once; the bid
     // keeps its judgement for the question after it.

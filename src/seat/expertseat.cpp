@@ -34,3 +34,11 @@ signed char ExpertSeat::answerpartnercard(signed char partner) {
 signed char ExpertSeat::answerplay(signed char person) {
     return expertcardfor(person);
 }
+
+bool ExpertSeat::answerdefendalone(signed char person) {
+    return expertdefendsalone(person);
+}
+
+bool ExpertSeat::answerfarmer(signed char person) {
+    return expertfarms(person);
+}

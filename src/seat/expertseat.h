@@ -11,6 +11,8 @@ class ExpertSeat : public Seat {
     signed char answerdiscard(signed char person, LAYAWAY why) override;
     signed char answerpartnercard(signed char partner) override;
     signed char answerplay(signed char person) override;
+    bool answerdefendalone(signed char person) override;
+    bool answerfarmer(signed char person) override;
 
     // The expert weighs going alone with the bid; the answer waits here
     // for the question after it.

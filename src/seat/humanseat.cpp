@@ -128,3 +128,27 @@ signed char HumanSeat::answerplay(signed char) {
     }
     return choosehumancard(", It's Your Turn To Play  ", 1, hintcard);
 }
+
+bool HumanSeat::answerdefendalone(signed char) {
+    static char textbuffer[100];
+    std::snprintf(textbuffer, sizeof textbuffer, " %s, %s Made Trump ", text(player[human].name),
+                  text(player[gamedata.whomadetrump].name));
+    setdialog(textbuffer, "Will You Defend Alone?");
+    setbutton("<N>o", 'n');
+    setbutton("<D>efend Alone", 'd');
+    offerhint(hintdefendalone);
+    opendialogbox(questiondialog);
+    return dialog.currentbutton == 1;
+}
+
+bool HumanSeat::answerfarmer(signed char) {
+    static char textbuffer[100];
+    std::snprintf(textbuffer, sizeof textbuffer, " %s, You Hold A Farmer's Hand ",
+                  text(player[human].name));
+    setdialog(textbuffer, "Trade Three Nines And Tens For The Kitty?");
+    setbutton("<K>eep", 'k');
+    setbutton("<T>rade", 't');
+    offerhint(hintfarmer);
+    opendialogbox(questiondialog);
+    return dialog.currentbutton == 1;
+}

@@ -13,6 +13,8 @@ class HumanSeat : public Seat {
     signed char answerdiscard(signed char person, LAYAWAY why) override;
     signed char answerpartnercard(signed char partner) override;
     signed char answerplay(signed char person) override;
+    bool answerdefendalone(signed char person) override;
+    bool answerfarmer(signed char person) override;
 
     // The bid's dialog offers going alone beside making trump; the choice
     // waits here for the question after it.

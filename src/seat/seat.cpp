@@ -39,6 +39,16 @@ signed char Seat::play(signed char person) {
     return answerplay(person);
 }
 
+bool Seat::defendalone(signed char person) {
+    ASKINGSCOPE asking(ASKING::defendalone, person);
+    return answerdefendalone(person);
+}
+
+bool Seat::farmer(signed char person) {
+    ASKINGSCOPE asking(ASKING::farmer, person);
+    return answerfarmer(person);
+}
+
 Seat& seatin(signed char chair) {
     return *seated[chair];
 }

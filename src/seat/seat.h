@@ -31,6 +31,11 @@ class Seat {
     signed char partnercard(signed char partner);
     // The card to lead, or to play to the trick on the table.
     signed char play(signed char person);
+    // Under /defend, asked of a defender once trump is made.
+    bool defendalone(signed char person);
+    // Under /farmer, asked before round one of a seat that may trade three
+    // nines and tens for the kitty.
+    bool farmer(signed char person);
 
   private:
     virtual bool answerfirstround(signed char person, signed char dealer) = 0;
@@ -39,6 +44,10 @@ class Seat {
     virtual signed char answerdiscard(signed char person, LAYAWAY why) = 0;
     virtual signed char answerpartnercard(signed char partner) = 0;
     virtual signed char answerplay(signed char person) = 0;
+    // A seat that knows nothing of the house rules never defends alone and
+    // keeps the hand it was dealt.
+    virtual bool answerdefendalone(signed char) { return false; }
+    virtual bool answerfarmer(signed char) { return false; }
 };
 
 // The seat in a chair for the game in progress.

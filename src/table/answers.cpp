@@ -42,6 +42,8 @@ std::vector<signed char> legalanswers(const TABLE& at, const ASKED& question) {
     switch (question.asking) {
     case ASKING::firstround:
     case ASKING::goalone:
+    case ASKING::defendalone:
+    case ASKING::farmer:
         return {0, 1};
     case ASKING::secondround: {
         std::vector<signed char> answers = othersuits(at);

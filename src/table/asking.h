@@ -14,6 +14,8 @@ enum class ASKING : signed char {
     play,        // the card to lead or follow with
     laydown,     // the unbeatable hand shown before it scores
     playagain,   // the end of a game
+    defendalone, // whether a defender plays alone against the makers
+    farmer,      // whether a farmer's hand trades three cards for the kitty
 };
 
 struct ASKED {

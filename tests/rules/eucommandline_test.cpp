@@ -416,4 +416,36 @@ TEST_F(CommandLineTest, TheFilesRulesAreRecordedAndKeptOutOfAReplay) {
     EXPECT_EQ(expertplay, 0);
 }
 
+// A house rule from the file is the game's own: the history keeps it with
+// the game, --games lists it, and the replay plays the game by it.
+TEST_F(CommandLineTest, AHouseRuleFromTheFileIsRecordedListedAndReplayed) {
+    const std::string history = (folder / "games.sqlite3").string();
+    writeoptions("/CANADIAN --points 3\n");
+    writeconfig(9, "TESTER");
+    GamePlayer gameplayer(4, 1, false);
+    headless_on_wait([&] { gameplayer.onwait(); });
+    ASSERT_EQ(run({"euchre", "--seed", "4", "--history", history, "/nosound"}).status, 0);
+    EXPECT_EQ(canadianloner, 1);
+
+    restart();
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(run({"euchre", "--no-options", "--history", history, "--games"}).status, 0);
+    EXPECT_NE(::testing::internal::GetCapturedStdout().find("/CANADIAN /nosound"),
+              std::string::npos);
+
+    restart();
+    writeconfig(9, "TESTER");
+    std::string lastword;
+    headless_on_wait([&] {
+        if (dialog.dialogactive == 1 && lastword.empty() &&
+            std::string(dialog.text_line_one).find("replay") != std::string::npos) {
+            lastword = dialog.text_line_one;
+            keyboard_type('c');
+        }
+    });
+    EXPECT_TRUE(run({"euchre", "--no-options", "--history", history, "--replay", "1"}).exited);
+    EXPECT_EQ(lastword, " End of the replay ");
+    EXPECT_EQ(canadianloner, 1);
+}
+
 } // namespace

@@ -3,6 +3,8 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,13 @@ namespace {
 
 constexpr unsigned expertshare = 10;
 
+// The house rules by seed: one run in houseruleshare plays by them, in
+// turn each rule alone and then all of them together (in capitals: any
+// letter case will do); the cycle runs on every seventh seed, so that it
+// falls across the other switches' shares.
+const char* const houserules[] = {"/canadian", "/defend", "/farmer", "/CANADIAN /DEFEND /FARMER"};
+constexpr unsigned houseruleshare = 3;
+
 // The switches for a seed: every third run sticks the dealer, every fourth
 // plays to a target of its own, 1 to 99 in turn across the seeds, and every
 // third (another third) says what happened, so that its balloons and boxes
@@ -43,6 +52,13 @@ std::vector<std::string> argumentsfor(unsigned seed) {
     }
     if (seed % expertshare == 0) {
         arguments.push_back("/expert");
+    }
+    const unsigned rules = seed / 7 % (std::size(houserules) * houseruleshare);
+    if (rules < std::size(houserules)) {
+        std::istringstream words(houserules[rules]);
+        for (std::string word; words >> word;) {
+            arguments.push_back(word);
+        }
     }
     return arguments;
 }

@@ -1,7 +1,9 @@
 #include "support/game_checker.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 #include "cards/euchre.h"
 #include "cards/eutable.h"
@@ -23,8 +25,19 @@ bool validcard(signed char cardnum) {
     return cardnum >= 0 && cardnum <= 23;
 }
 
+// Four, less the partner of each lone player: the maker's, and a lone
+// defender's.
 int trickspertrick() {
-    return gamedata.loaner == 1 ? 3 : 4;
+    int seats = 4;
+    for (const PLAYERDATA& seat : player) {
+        seats -= seat.isalone == 1 ? 1 : 0;
+    }
+    return seats;
+}
+
+// The seat of the team that plays alone, or -1.
+int aloneinteam(int team) {
+    return player[team].isalone == 1 ? team : player[team + 2].isalone == 1 ? team + 2 : -1;
 }
 
 int trickstaken() {
@@ -158,6 +171,7 @@ void GameChecker::onwait() {
     checkfollowing();
     checktrumpnamed();
     checklead();
+    checkfarmer();
     // The screen is looked at again only once it or the game has moved on.
     std::array<long, 8> seen = {static_cast<long>(console_generation()),
                                 gamedata.cardsplayed.index,
@@ -192,6 +206,10 @@ void GameChecker::takesnapshot() {
         fail("the suit turned down was named trump");
     }
     hand.humanalone = player[human].isalone;
+    hand.lonedefender = aloneinteam(1 - hand.maker % 2);
+    if (hand.lonedefender >= 0 && lonedefence == 0) {
+        fail("a defender plays alone without /defend");
+    }
     hand.partneralone = player[1].isalone;
     if (trickstaken() > 0) {
         hand.tricks[0] = score[0].tricks;
@@ -339,6 +357,8 @@ void GameChecker::checkdealstart() {
         counts.thrownin += dealsthishand > 0 ? 1 : 0;
         dealsthishand += 1;
         scored = false;
+        dealtseen = false;
+        traded = false;
         positions.clear();
         hand = HANDSNAPSHOT{};
         hand.dealer = dealer;
@@ -410,16 +430,29 @@ void GameChecker::checkscoring(int team, int gained) const {
     int makers = hand.maker % 2;
     bool alone = hand.loaner == 1;
     int expectedteam = tricks[makers] < 3 ? 1 - makers : makers;
-    int expected = tricks[makers] < 3 ? 2 : tricks[makers] < 5 ? 1 : alone ? 4 : 2;
+    int euchre = hand.lonedefender >= 0 ? 4 : 2;
+    int expected = tricks[makers] < 3 ? euchre : tricks[makers] < 5 ? 1 : alone ? 4 : 2;
     if (team != expectedteam || gained != expected) {
         fail("team " + std::to_string(team) + " scored " + std::to_string(gained) + " for " +
-             position(tricks[makers], tricks[1 - makers]) + (alone ? " alone" : ""));
+             position(tricks[makers], tricks[1 - makers]) + (alone ? " alone" : "") +
+             (hand.lonedefender >= 0 ? " against a lone defender" : ""));
     }
 }
 
 // The human may go alone at any score; the classic computer seats stop a
 // point or two short of the target. The expert weighs the score itself.
+// With /canadian the dealer's partner who orders up is alone.
 void GameChecker::checkbidding() const {
+    if (canadianloner == 1 && !hand.roundtwo && hand.maker == (hand.dealer + 2) % 4 &&
+        hand.loaner != 1) {
+        fail("the dealer's partner ordered up and did not play alone");
+    }
+    int defender = hand.lonedefender;
+    if (defender >= 0 && defender != human && expertplay == 0 &&
+        hand.points[defender % 2] >= maxpoints - 2) {
+        fail("seat " + std::to_string(defender) + " defended alone at " +
+             std::to_string(hand.points[defender % 2]) + " points of " + std::to_string(maxpoints));
+    }
     int team = hand.maker % 2;
     if (hand.loaner == 1 && hand.maker != human && expertplay == 0 &&
         hand.points[team] >= maxpoints - 2) {
@@ -662,6 +695,71 @@ void GameChecker::checkroundtwo() {
         if (!blankrow(41, 59, row)) {
             fail("the turned-up card is still in view in the second round");
         }
+    }
+}
+
+namespace {
+
+std::vector<signed char> sortedhand(const PLAYERDATA& seat) {
+    std::vector<signed char> cards(seat.card, seat.card + seat.totalcards);
+    std::sort(cards.begin(), cards.end());
+    return cards;
+}
+
+bool nineorten(signed char cardnum) {
+    return cardnum % 6 < 2;
+}
+
+bool contains(const std::vector<signed char>& cards, signed char cardnum) {
+    return std::find(cards.begin(), cards.end(), cardnum) != cards.end();
+}
+
+} // namespace
+
+// Before trump is made the hands change only by a farmer's trade.
+void GameChecker::checkfarmer() {
+    if (!biddingornotdealt() || cardsheld() != 20) {
+        return;
+    }
+    if (!dealtseen) {
+        for (int seat = 0; seat < 4; ++seat) {
+            dealthands[seat] = sortedhand(player[seat]);
+        }
+        dealtseen = true;
+        return;
+    }
+    for (int seat = 0; seat < 4; ++seat) {
+        std::vector<signed char> now = sortedhand(player[seat]);
+        if (now == dealthands[seat]) {
+            continue;
+        }
+        if (farmershand == 0 || traded) {
+            fail("seat " + std::to_string(seat) + "'s hand changed before round one");
+        }
+        const std::vector<signed char>& was = dealthands[seat];
+        int dealtlow = 0;
+        int given = 0;
+        for (signed char cardnum : was) {
+            dealtlow += nineorten(cardnum) ? 1 : 0;
+            if (!contains(now, cardnum)) {
+                given += nineorten(cardnum) ? 1 : 100;
+            }
+        }
+        for (signed char cardnum : now) {
+            bool dealt = cardnum == cardturnedup;
+            for (int other = 0; other < 4; ++other) {
+                dealt = dealt || (contains(dealthands[other], cardnum) && !contains(was, cardnum));
+            }
+            if (dealt) {
+                fail("seat " + std::to_string(seat) + " traded for a card that was dealt");
+            }
+        }
+        if (dealtlow < 3 || given != 3) {
+            fail("seat " + std::to_string(seat) + " traded a hand of " + std::to_string(dealtlow) +
+                 " nines and tens");
+        }
+        dealthands[seat] = now;
+        traded = true;
     }
 }
 

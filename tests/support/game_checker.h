@@ -5,8 +5,12 @@
 // stopping exactly when the hand is settled, games ending at maxpoints, the
 // deal passing clockwise from seat 1, every card following suit when it can,
 // no classic computer seat alone at maxpoints less 2, a suit named in the
-// second round other than the one turned down, and no deal thrown in with
-// the dealer stuck. It also checks who leads each trick and what the screen
+// second round other than the one turned down, no deal thrown in with the
+// dealer stuck, and the house rules' own: the dealer's partner alone when it
+// orders up under /canadian, a lone defender only under /defend and its
+// euchre worth 4, and under /farmer one trade at most a deal, of three
+// nines and tens from a hand dealt three or more for the three cards no
+// seat holds. It also checks who leads each trick and what the screen
 // shows meanwhile: the centre swept between tricks, the name tags, the dealer
 // and lead labels, the trump panel, the score board, the human's hand
 // arranged for trump, and in the second round of bidding the turned-up card
@@ -53,6 +57,8 @@ struct HANDSNAPSHOT {
     bool roundtwo = false;
     signed char humanalone = 0;
     signed char partneralone = 0;
+    // The defender playing alone under /defend, or -1.
+    int lonedefender = -1;
     int tricks[2] = {0, 0};
     int dealer = -1;
     // The points before the hand, which its bidding went by.
@@ -87,6 +93,7 @@ class GameChecker {
     void checkscoreboard() const;
     void checkdealscreen() const;
     void checkroundtwo();
+    void checkfarmer();
     [[noreturn]] void fail(const std::string& what) const;
 
     std::string firstnames;
@@ -108,6 +115,11 @@ class GameChecker {
     int dealsthishand = 0;
     int checkedplays = 0;
     HANDSNAPSHOT hand;
+    // The hands as dealt, once all twenty cards are out, and whether a
+    // farmer's hand has been traded in this deal.
+    std::array<std::vector<signed char>, 4> dealthands;
+    bool dealtseen = false;
+    bool traded = false;
     signed char lastpoints[2] = {0, 0};
     signed char lasttricks[2] = {0, 0};
     // The trick counts after each trick of the hand, makers first.

@@ -37,6 +37,9 @@ void resetflags() {
     explain = 0;
     passbest = 1;
     stickdealer = 0;
+    canadianloner = 0;
+    lonedefence = 0;
+    farmershand = 0;
     expertplay = 0;
     std::fill(std::begin(seatstyle), std::end(seatstyle), classicstyle);
     mouseok = 1;

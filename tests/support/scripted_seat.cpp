@@ -45,3 +45,13 @@ signed char ScriptedSeat::answerplay(signed char) {
     note();
     return nextcard();
 }
+
+bool ScriptedSeat::answerdefendalone(signed char) {
+    note();
+    return defends;
+}
+
+bool ScriptedSeat::answerfarmer(signed char) {
+    note();
+    return farms;
+}

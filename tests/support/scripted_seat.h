@@ -24,6 +24,8 @@ class ScriptedSeat : public Seat {
     // The suit named in round two, -1 to pass.
     signed char names = -1;
     bool alone = false;
+    bool defends = false;
+    bool farms = false;
     // The answers to the card questions (discard, partner's card, play), in order.
     std::deque<signed char> cards;
 
@@ -34,6 +36,8 @@ class ScriptedSeat : public Seat {
     signed char answerdiscard(signed char person, LAYAWAY why) override;
     signed char answerpartnercard(signed char partner) override;
     signed char answerplay(signed char person) override;
+    bool answerdefendalone(signed char person) override;
+    bool answerfarmer(signed char person) override;
 
     void note();
     signed char nextcard();
