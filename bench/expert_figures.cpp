@@ -1,7 +1,8 @@
 // expert_decision_ms_p50 and _p99: the time of each decision the expert
 // makes (bids, discards, the partner's card, every card played) over whole
-// hands it plays in all four seats, on this one thread; expert_choice_ms_*
-// the same without the plays of a single playable card. And
+// hands it plays in all four seats, on the threads the game gives it
+// (expert_threads); expert_choice_ms_* the same without the plays of a single
+// playable card. And
 // solver_deals_per_second: random whole deals solved exactly from the first
 // lead by the open-hand search, one core.
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "expert/exbid.h"
 #include "expert/explay.h"
+#include "expert/exthreads.h"
 #include "figure.h"
 #include "figures.h"
 
@@ -142,6 +144,7 @@ void measure_expert() {
     }
     print_p50_and_p99_ms("expert_decision_ms", runner.milliseconds);
     print_p50_and_p99_ms("expert_choice_ms", runner.choices);
+    print_figure("expert_threads", expertthreads(), "threads", 0);
 
     ExpertRandom random(23);
     Solver solver;
