@@ -2,7 +2,8 @@
 // makes (bids, discards, the partner's card, every card played) over whole
 // hands it plays in all four seats, on the threads the game gives it
 // (expert_threads); expert_choice_ms_* the same without the plays of a single
-// playable card. And
+// playable card; expert_one_thread_ms_* the decisions of the same hands on
+// one thread. And
 // solver_deals_per_second: random whole deals solved exactly from the first
 // lead by the open-hand search, one core.
 #include <algorithm>
@@ -135,16 +136,26 @@ class HandRunner {
     signed char discard = -1;
 };
 
-} // namespace
-
-void measure_expert() {
+// The same seeded hands every time, so both thread counts time the same decisions.
+HandRunner playhands() {
     HandRunner runner(17);
     for (int deal = 0; deal < benchdeals; ++deal) {
         runner.playhand(deal % 4);
     }
+    return runner;
+}
+
+} // namespace
+
+void measure_expert() {
+    const int threads = expertthreads();
+    HandRunner runner = playhands();
     print_p50_and_p99_ms("expert_decision_ms", runner.milliseconds);
     print_p50_and_p99_ms("expert_choice_ms", runner.choices);
-    print_figure("expert_threads", expertthreads(), "threads", 0);
+    print_figure("expert_threads", threads, "threads", 0);
+    setexpertthreads(1);
+    print_p50_and_p99_ms("expert_one_thread_ms", playhands().milliseconds);
+    setexpertthreads(threads);
 
     ExpertRandom random(23);
     Solver solver;
