@@ -9,6 +9,10 @@
 
 namespace {
 
+// Fewer deals than this a thread are not worth waking a helper for: the
+// soak's and the tests' small samples stay on the calling thread.
+constexpr int dealsathread = 16;
+
 // The game's own default: a few of the machine's cores, so that a decision
 // takes more samples in the same time without taking the whole machine.
 int defaulthelpers() {
@@ -41,7 +45,8 @@ class DealPool {
     int size() const { return wanted; }
 
     void run(int count, const std::function<void(int)>& work) {
-        if (wanted == 0 || count < 2) {
+        int helping = std::min(wanted, count / dealsathread - 1);
+        if (helping <= 0) {
             for (int n = 0; n < count; ++n) {
                 work(n);
             }
@@ -53,7 +58,8 @@ class DealPool {
             job = &work;
             total = count;
             next = 0;
-            busy = wanted;
+            busy = helping;
+            inbatch = helping;
             ++batch;
         }
         wake.notify_all();
@@ -86,7 +92,7 @@ class DealPool {
                 return;
             }
             seen = batch;
-            if (index >= wanted) {
+            if (index >= inbatch) {
                 continue;
             }
             const std::function<void(int)>& work = *job;
@@ -102,6 +108,8 @@ class DealPool {
 
     std::vector<std::thread> helpers;
     int wanted = defaulthelpers();
+    // The helpers that take part in the batch under way.
+    int inbatch = 0;
     std::mutex guard;
     std::condition_variable wake;
     std::condition_variable done;

@@ -7,7 +7,8 @@
 #include <functional>
 
 // How many threads a decision uses, the calling one included; at least 1.
-// Up to four of the machine's cores unless set.
+// Up to four of the machine's cores unless set; a batch of few deals stays on
+// the calling thread.
 void setexpertthreads(int count);
 int expertthreads();
 
