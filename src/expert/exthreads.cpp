@@ -14,7 +14,7 @@ namespace {
 constexpr int dealsathread = 16;
 
 // The game's own default: a few of the machine's cores, so that a decision
-// takes more samples in the same time without taking the whole machine.
+// is solved sooner without taking the whole machine.
 int defaulthelpers() {
     int cores = static_cast<int>(std::thread::hardware_concurrency());
     return std::clamp(cores, 1, 4) - 1;
