@@ -1,7 +1,9 @@
 // expert_decision_ms_p50 and _p99: the time of each decision the expert
 // makes (bids, discards, the partner's card, every card played) over whole
-// hands it plays in all four seats, on this one thread; expert_choice_ms_*
-// the same without the plays of a single playable card. And
+// hands it plays in all four seats, on the threads the game gives it
+// (expert_threads); expert_choice_ms_* the same without the plays of a single
+// playable card; expert_one_thread_ms_* the decisions of the same hands on
+// one thread. And
 // solver_deals_per_second: random whole deals solved exactly from the first
 // lead by the open-hand search, one core.
 #include <algorithm>
@@ -11,6 +13,7 @@
 
 #include "expert/exbid.h"
 #include "expert/explay.h"
+#include "expert/exthreads.h"
 #include "figure.h"
 #include "figures.h"
 
@@ -133,15 +136,26 @@ class HandRunner {
     signed char discard = -1;
 };
 
-} // namespace
-
-void measure_expert() {
+// The same seeded hands every time, so both thread counts time the same decisions.
+HandRunner playhands() {
     HandRunner runner(17);
     for (int deal = 0; deal < benchdeals; ++deal) {
         runner.playhand(deal % 4);
     }
+    return runner;
+}
+
+} // namespace
+
+void measure_expert() {
+    const int threads = expertthreads();
+    HandRunner runner = playhands();
     print_p50_and_p99_ms("expert_decision_ms", runner.milliseconds);
     print_p50_and_p99_ms("expert_choice_ms", runner.choices);
+    print_figure("expert_threads", threads, "threads", 0);
+    setexpertthreads(1);
+    print_p50_and_p99_ms("expert_one_thread_ms", playhands().milliseconds);
+    setexpertthreads(threads);
 
     ExpertRandom random(23);
     Solver solver;

@@ -3,10 +3,12 @@
 // played twice from one seed with the teams' seats swapped, so that the luck
 // of the deal cancels.
 //
-//   euchre_match A B [--pairs N] [--seed S] [--jobs J] [--rules "/X /Y"]
+//   euchre_match A B [--pairs N] [--seed S] [--jobs J] [--threads T] [--rules "/X /Y"]
 //
-// A and B are classic, expert, open or pimc; --rules gives the house rules
-// every game is played by, the game's own switches. One line per figure,
+// A and B are classic, expert, open or pimc. Each game is a process of its
+// own, J at a time; T is the threads each expert decision spreads its deals
+// over (1 unless set), which changes no result; --rules gives the house
+// rules every game is played by, the game's own switches. One line per figure,
 // "match: NAME VALUE UNIT", then the summary line.
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,6 +28,7 @@
 
 #include "cards/euchre.h"
 #include "expert/expert.h"
+#include "expert/exthreads.h"
 #include "platform/exit.h"
 #include "platform/headless.h"
 #include "seatdriver.h"
@@ -85,7 +88,8 @@ GAMERESULT playgame(unsigned seed, signed char even, signed char odd) {
 }
 
 // Plays one game in a folder of its own and writes the result to the pipe.
-void runchild(unsigned seed, signed char even, signed char odd, int pipeout) {
+void runchild(unsigned seed, signed char even, signed char odd, int threads, int pipeout) {
+    setexpertthreads(threads);
     auto folder =
         std::filesystem::temp_directory_path() / ("euchre-match-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
@@ -129,11 +133,12 @@ unsigned numberafter(int& n, int argc, char** argv, unsigned least) {
 
 // Prints how to run the match; gives the exit status of a bad command line.
 int usage(const char* program) {
-    std::fprintf(stderr,
-                 "usage: %s A B [--pairs N] [--seed S] [--jobs J] [--rules \"/X /Y\"]\n"
-                 "  A and B: classic, expert, open or pimc\n"
-                 "  --rules: the switches every game is played by, such as /stick\n",
-                 program);
+    std::fprintf(
+        stderr,
+        "usage: %s A B [--pairs N] [--seed S] [--jobs J] [--threads T] [--rules \"/X /Y\"]\n"
+        "  A and B: classic, expert, open or pimc\n"
+        "  --rules: the switches every game is played by, such as /stick\n",
+        program);
     return 2;
 }
 
@@ -197,6 +202,7 @@ int main(int argc, char** argv) {
     unsigned pairs = 2000;
     unsigned firstseed = 1;
     int jobs = static_cast<int>(std::max(1L, sysconf(_SC_NPROCESSORS_ONLN)));
+    int threads = 1;
     for (int n = 3; n < argc; ++n) {
         if (std::strcmp(argv[n], "--pairs") == 0) {
             pairs = numberafter(n, argc, argv, 1);
@@ -204,6 +210,8 @@ int main(int argc, char** argv) {
             firstseed = numberafter(n, argc, argv, 0);
         } else if (std::strcmp(argv[n], "--jobs") == 0) {
             jobs = static_cast<int>(std::min(numberafter(n, argc, argv, 1), 1024u));
+        } else if (std::strcmp(argv[n], "--threads") == 0) {
+            threads = static_cast<int>(std::min(numberafter(n, argc, argv, 1), 64u));
         } else if (std::strcmp(argv[n], "--rules") == 0 && n + 1 < argc && *argv[n + 1] == '/') {
             std::istringstream words(argv[++n]);
             for (std::string word; words >> word;) {
@@ -225,8 +233,8 @@ int main(int argc, char** argv) {
                                         });
     for (unsigned pair = 0; pair < pairs; ++pair) {
         const unsigned seed = firstseed + pair;
-        pool.start({pair, 0}, [=](int pipeout) { runchild(seed, a, b, pipeout); });
-        pool.start({pair, 1}, [=](int pipeout) { runchild(seed, b, a, pipeout); });
+        pool.start({pair, 0}, [=](int pipeout) { runchild(seed, a, b, threads, pipeout); });
+        pool.start({pair, 1}, [=](int pipeout) { runchild(seed, b, a, threads, pipeout); });
     }
     pool.finishall();
     double seconds =

@@ -6,6 +6,7 @@
 #include "expert/exhouserules.h"
 #include "expert/explay.h"
 #include "expert/exscore.h"
+#include "expert/exthreads.h"
 #include "logic/eulogic.h"
 
 namespace {
@@ -149,6 +150,21 @@ void addresult(BIDWORTH& option, const SEATVIEW& view, const HANDPOINTS& points,
     option.worth += worthofpoints(points, side, view.score, view.target) / deals;
 }
 
+// The points one answer gives in one deal: a bid is played out at once, a
+// pass after the later seats' bids.
+HANDPOINTS pointsof(const BidPlayout& playout, const BIDWORTH& option, const SEATVIEW& view,
+                    bool firstround) {
+    if (option.answer != bidpass) {
+        bool alone = option.answer == bidalone || mustgoalone(view, view.seat, firstround);
+        return playout.play({view.seat, option.suit, alone, firstround});
+    }
+    CONTRACT later{};
+    if (playout.laterbid(firstround, &later)) {
+        return playout.play(later);
+    }
+    return HANDPOINTS{};
+}
+
 // The higher worth, then the more points; between equal ones the bid that
 // risks less (a pass, then a bid with the partner, then alone), then the
 // suits in their order.
@@ -170,20 +186,20 @@ BIDCHOICE judge(const SEATVIEW& view, std::vector<BIDWORTH> options, bool firstr
     ExpertRandom random(seedofview(view));
     std::vector<SAMPLEDDEAL> deals = sampledeals(view, view.settings.bidsamples, random);
     int count = static_cast<int>(deals.size());
-    for (const SAMPLEDDEAL& deal : deals) {
-        BidPlayout playout(view, deal);
-        for (BIDWORTH& option : options) {
-            HANDPOINTS points;
-            if (option.answer == bidpass) {
-                CONTRACT later{};
-                if (playout.laterbid(firstround, &later)) {
-                    points = playout.play(later);
-                }
-            } else {
-                bool alone = option.answer == bidalone || mustgoalone(view, view.seat, firstround);
-                points = playout.play({view.seat, option.suit, alone, firstround});
-            }
-            addresult(option, view, points, count);
+    // Each deal's points for each answer, summed in the deals' order below
+    // so that the threads change nothing.
+    std::vector<std::vector<HANDPOINTS>> results(deals.size(),
+                                                 std::vector<HANDPOINTS>(options.size()));
+    foreachdeal(count, [&](int n) {
+        BidPlayout playout(view, deals[static_cast<std::size_t>(n)]);
+        for (std::size_t option = 0; option < options.size(); ++option) {
+            results[static_cast<std::size_t>(n)][option] =
+                pointsof(playout, options[option], view, firstround);
+        }
+    });
+    for (const std::vector<HANDPOINTS>& deal : results) {
+        for (std::size_t option = 0; option < options.size(); ++option) {
+            addresult(options[option], view, deal[option], count);
         }
     }
     std::stable_sort(options.begin(), options.end(), betterbid);

@@ -1,8 +1,10 @@
 #include "expert/explay.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "expert/exscore.h"
+#include "expert/exthreads.h"
 
 namespace {
 
@@ -21,6 +23,29 @@ void addresult(CARDWORTH& option, const SEATVIEW& view, int makertricks, int dea
         handpoints(makerside(view), view.alone != 0, makertricks, view.defenderout >= 0);
     option.points += (points.gained[side] - points.gained[1 - side]) / static_cast<double>(deals);
     option.worth += worthofpoints(points, side, view.score, view.target) / deals;
+}
+
+// The makers' tricks in each sampled deal (outer) for each option (inner).
+using TRICKTABLE = std::vector<std::vector<int>>;
+
+// Solves every deal for every option on the expert's threads.
+TRICKTABLE solvedeals(int deals, int options,
+                      const std::function<void(int, std::vector<int>&)>& solve) {
+    TRICKTABLE tricks(static_cast<std::size_t>(deals),
+                      std::vector<int>(static_cast<std::size_t>(options)));
+    foreachdeal(deals, [&](int n) { solve(n, tricks[static_cast<std::size_t>(n)]); });
+    return tricks;
+}
+
+// Adds the deals' results to the options' averages in the deals' order, so
+// the sums come out the same whatever thread solved which deal.
+void addresults(std::vector<CARDWORTH>& options, const SEATVIEW& view, const TRICKTABLE& tricks) {
+    int count = static_cast<int>(tricks.size());
+    for (const std::vector<int>& deal : tricks) {
+        for (std::size_t n = 0; n < options.size(); ++n) {
+            addresult(options[n], view, deal[n], count);
+        }
+    }
 }
 
 // The value of a card under trump for comparing plain cards and trumps.
@@ -47,7 +72,7 @@ TIEBREAK tiebreakof(const SEATVIEW& view, TIEBREAK::RULE rule) {
 } // namespace
 
 Solver& expertsolver() {
-    static Solver solver;
+    thread_local Solver solver;
     return solver;
 }
 
@@ -117,15 +142,14 @@ CARDCHOICE expertcard(const SEATVIEW& view) {
     }
     ExpertRandom random(seedofview(view));
     std::vector<SAMPLEDDEAL> deals = sampledeals(view, view.settings.playsamples, random);
-    int count = static_cast<int>(deals.size());
     int side = sideof(view.seat);
     int taken = view.tricks[side];
     int makers = makerside(view);
-    for (const SAMPLEDDEAL& deal : deals) {
-        OPENTABLE table = tableofdeal(view, deal);
+    auto solve = [&](int n, std::vector<int>& tricks) {
+        OPENTABLE table = tableofdeal(view, deals[static_cast<std::size_t>(n)]);
         std::vector<Solver::MOVEVALUE> values = expertsolver().valuemoves(table);
-        for (CARDWORTH& option : choice.options) {
-            int bit = cardbit(option.card, view.trumpsuit);
+        for (std::size_t option = 0; option < playable.size(); ++option) {
+            int bit = cardbit(playable[option], view.trumpsuit);
             // The move that stands for this card: the highest lower or equal
             // one of its suit.
             int future = 0;
@@ -138,10 +162,12 @@ CARDCHOICE expertcard(const SEATVIEW& view) {
                 }
             }
             int sidetricks = taken + future;
-            int makertricks = side == makers ? sidetricks : 5 - sidetricks;
-            addresult(option, view, makertricks, count);
+            tricks[option] = side == makers ? sidetricks : 5 - sidetricks;
         }
-    }
+    };
+    addresults(
+        choice.options, view,
+        solvedeals(static_cast<int>(deals.size()), static_cast<int>(playable.size()), solve));
     rankoptions(choice.options, tiebreakof(view, TIEBREAK::highest));
     return choice;
 }
@@ -154,16 +180,18 @@ CARDCHOICE expertdiscard(const SEATVIEW& view) {
     }
     ExpertRandom random(seedofview(view));
     std::vector<SAMPLEDDEAL> deals = sampledeals(view, view.settings.discardsamples, random);
-    int count = static_cast<int>(deals.size());
     int leader = nextinplay(view.dealer, view.sittingout);
     int makers = makerside(view);
-    for (SAMPLEDDEAL& deal : deals) {
-        for (CARDWORTH& option : choice.options) {
-            deal.cards[static_cast<int>(view.seat)] = withoutcard(six, option.card);
+    auto solve = [&](int n, std::vector<int>& tricks) {
+        SAMPLEDDEAL deal = deals[static_cast<std::size_t>(n)];
+        for (std::size_t option = 0; option < six.size(); ++option) {
+            deal.cards[static_cast<int>(view.seat)] = withoutcard(six, six[option]);
             int even = tricksofdeal(deal.cards, view.trumpsuit, view.sittingout, leader);
-            addresult(option, view, makers == 0 ? even : 5 - even, count);
+            tricks[option] = makers == 0 ? even : 5 - even;
         }
-    }
+    };
+    addresults(choice.options, view,
+               solvedeals(static_cast<int>(deals.size()), static_cast<int>(six.size()), solve));
     rankoptions(choice.options, tiebreakof(view, TIEBREAK::lowest));
     return choice;
 }
@@ -179,21 +207,22 @@ CARDCHOICE expertpartnercard(const SEATVIEW& view) {
     asked.sittingout = -1;
     ExpertRandom random(seedofview(view));
     std::vector<SAMPLEDDEAL> deals = sampledeals(asked, view.settings.discardsamples, random);
-    int count = static_cast<int>(deals.size());
     int leader = nextinplay(view.dealer, view.seat);
     int makers = makerside(view);
-    for (SAMPLEDDEAL& deal : deals) {
-        std::vector<signed char> lone = deal.cards[static_cast<int>(view.maker)];
-        for (CARDWORTH& option : choice.options) {
+    auto solve = [&](int n, std::vector<int>& tricks) {
+        SAMPLEDDEAL deal = deals[static_cast<std::size_t>(n)];
+        const std::vector<signed char> lone = deal.cards[static_cast<int>(view.maker)];
+        for (std::size_t option = 0; option < mine.size(); ++option) {
             std::vector<signed char> six = lone;
-            six.push_back(option.card);
+            six.push_back(mine[option]);
             deal.cards[static_cast<int>(view.maker)] =
                 withoutcard(six, quickdiscard(six, view.trumpsuit));
             int even = tricksofdeal(deal.cards, view.trumpsuit, view.seat, leader);
-            addresult(option, view, makers == 0 ? even : 5 - even, count);
+            tricks[option] = makers == 0 ? even : 5 - even;
         }
-        deal.cards[static_cast<int>(view.maker)] = lone;
-    }
+    };
+    addresults(choice.options, view,
+               solvedeals(static_cast<int>(deals.size()), static_cast<int>(mine.size()), solve));
     rankoptions(choice.options, tiebreakof(view, TIEBREAK::highest));
     return choice;
 }

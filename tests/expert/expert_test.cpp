@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "cards/deck_fixture.h"
 #include "expert/exbid.h"
 #include "expert/exhint.h"
 #include "expert/expert.h"
 #include "expert/explay.h"
+#include "expert/exthreads.h"
 #include "platform/random.h"
 
 namespace {
@@ -366,4 +368,42 @@ TEST_F(ExpertTable, PlaysForTheMarchAtGamePoint) {
     EXPECT_DOUBLE_EQ(choice.options.front().worth, choice.options.back().worth);
     EXPECT_EQ(nameofcard(choice.card()).back(), 'S');
     EXPECT_NEAR(choice.options.front().points, 2.0, 1e-9);
+}
+
+// The deals a decision spreads over threads are summed in their own order:
+// the bid, the discard and the card come out the same to the last bit on
+// one thread and on four.
+TEST_F(ExpertTable, AChoiceIsTheSameOnOneThreadOrFour) {
+    const int before = expertthreads();
+    auto worths = [](auto decide) {
+        std::vector<double> found[2];
+        for (int n = 0; n < 2; ++n) {
+            setexpertthreads(n == 0 ? 1 : 4);
+            for (const auto& option : decide().options) {
+                found[n].push_back(option.worth);
+            }
+        }
+        EXPECT_EQ(found[0], found[1]);
+        return found[0].size();
+    };
+    setcardvalue(0);
+    cardturnedup = cardnamed("QH");
+    givehand(0, {"JH", "AS", "KH", "10C", "9S"});
+    EXPECT_EQ(worths([] { return expertturnedup(viewofseat(0)); }), 3u);
+
+    maketrump(static_cast<signed char>(cardturnedup / 6));
+    gamedata.whohascardturnedup = 3;
+    gamedata.whomadetrump = 0;
+    givehand(3, {"QH", "10D", "JS", "KC", "9D", "10H"});
+    EXPECT_EQ(worths([] { return expertdiscard(viewofseat(3)); }), 6u);
+
+    maketrump(0);
+    givehand(0, {"AS", "KD", "10C", "9S"});
+    givehand(1, {"JH", "AD", "QS", "9C"});
+    givehand(2, {"QD", "KS", "AC", "10S"});
+    givehand(3, {"QH", "10D", "JS", "KC"});
+    played({{0, "9D"}, {1, "JD"}, {2, "9H"}, {3, "10H"}});
+    score[1].tricks = 1;
+    EXPECT_EQ(worths([] { return expertcard(viewofseat(1)); }), 4u);
+    setexpertthreads(before);
 }

@@ -7,7 +7,7 @@
 set -u
 match="${1:?usage: $0 MATCH}"
 for arguments in "--pairs -3" "--pairs abc" "--pairs 0" "--pairs" "--pairs 4x" \
-    "--pairs 99999999999" "--jobs 0" "--seed -1" "--seed"; do
+    "--pairs 99999999999" "--jobs 0" "--seed -1" "--seed" "--threads 0" "--threads x"; do
     # shellcheck disable=SC2086
     "$match" classic classic $arguments >/dev/null 2>&1
     status=$?

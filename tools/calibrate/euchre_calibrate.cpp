@@ -18,6 +18,7 @@
 #include "cards/euchre.h"
 #include "expert/exbid.h"
 #include "expert/expert.h"
+#include "expert/exthreads.h"
 #include "platform/exit.h"
 #include "platform/headless.h"
 #include "seatdriver.h"
@@ -100,6 +101,8 @@ void playgame(unsigned seed, signed char even, signed char odd) {
 }
 
 void runchild(unsigned seed, signed char even, signed char odd, int pipeout) {
+    // The games already spread over the cores, one process each.
+    setexpertthreads(1);
     auto folder =
         std::filesystem::temp_directory_path() / ("euchre-calibrate-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
