@@ -101,20 +101,23 @@ void checkviews(TRUEDEALCOUNTS& counts, int& lastmoment) {
     }
 }
 
-class TrueDealTest : public ProgramTest {};
+// The games are played in four parts of 25 seeds each, so that the parts run
+// side by side and none comes near the time a test is given.
+class TrueDealTest : public ProgramTest, public ::testing::WithParamInterface<unsigned> {};
 
 } // namespace
 
 // Whole games with the expert seats: at every moment of play, the deal as it
 // truly lies is one that every seat's sampler can draw, also when the dealer
 // sits out behind a lone partner and has passed it the turned-up card.
-TEST_F(TrueDealTest, TheRealDealIsAlwaysOneTheSamplerCanDraw) {
+TEST_P(TrueDealTest, TheRealDealIsAlwaysOneTheSamplerCanDraw) {
     const EXPERTSETTINGS saved = expertsettings;
     expertsettings.playsamples = 4;
     expertsettings.discardsamples = 4;
     expertsettings.bidsamples = 6;
     TRUEDEALCOUNTS counts;
-    for (unsigned seed = 1; seed <= 100; ++seed) {
+    const unsigned first = GetParam() * 25 + 1;
+    for (unsigned seed = first; seed < first + 25; ++seed) {
         restart();
         writeconfig(10, "ALEX");
         GamePlayer gameplayer(seed, 1, false);
@@ -132,7 +135,9 @@ TEST_F(TrueDealTest, TheRealDealIsAlwaysOneTheSamplerCanDraw) {
         ASSERT_TRUE(result.exited) << "seed " << seed;
     }
     expertsettings = saved;
-    EXPECT_GT(counts.views, 5000);
+    EXPECT_GT(counts.views, 2500);
     EXPECT_GT(counts.passedupcard, 0);
     EXPECT_EQ(counts.refused, 0) << "first at " << counts.first;
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TrueDealTest, ::testing::Range(0u, 4u));
