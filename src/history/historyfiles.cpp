@@ -33,11 +33,10 @@ std::string percent(int part, int whole) {
     return " (" + std::to_string((part * 100 + whole / 2) / whole) + "%)";
 }
 
-// The text with spaces after it up to width.
+// The text with spaces after it up to width, and never without the space
+// that ends the field.
 std::string padded(std::string text, std::size_t width) {
-    if (text.size() < width) {
-        text.append(width - text.size(), ' ');
-    }
+    text.append(text.size() < width ? width - text.size() : 1, ' ');
     return text;
 }
 

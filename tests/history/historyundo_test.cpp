@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "history/history_fixture.h"
 #include "history/historyfiles.h"
 #include "history/historystate.h"
 #include "history/historystore.h"
@@ -128,6 +129,18 @@ TEST_F(UndoTest, AtTheFirstQuestionOfTheHandOnlyATone) {
         player.places.begin();
     EXPECT_EQ(differences(player.seen[firstofhand2], pressedon), "");
     EXPECT_EQ(readback(historyfile("first")).undos, 0);
+}
+
+// The marks of an unfinished game with undo are wider than the score's
+// column; the target after them stays a word of its own.
+TEST(UndoGameLine, TheMarksNeverRunIntoTheTarget) {
+    HISTORYGAME game = samplegame("ZED");
+    game.id = 1;
+    game.score[0] = 9;
+    game.score[1] = 10;
+    game.undos = 1;
+    const std::string line = gameline(game);
+    EXPECT_NE(line.find("10-9 unfinished undo to 10"), std::string::npos) << line;
 }
 
 } // namespace
