@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "screen/eudialog.h"
+
 struct HISTORYGAME;
 struct HISTORYHAND;
 struct HISTORYDECISION;
@@ -75,6 +77,9 @@ bool historyrewinding();
 // The next given answer, one of the dialog's count choices; RESUMEFAILED
 // when the game no longer comes to it as it did.
 signed char historyfedanswer(int count);
+// The answer a dialog of count choices is given: a replay's recorded one,
+// shown being made; a rewind's, taken; or none, and the keys answer.
+GIVENANSWER historygivenanswer(int count);
 // 'u' in a bid or card question: takes back the human's last question of
 // this hand and everything after it, then throws GAMEREWIND for the game to
 // be played again up to that question. False, doing nothing, when this hand

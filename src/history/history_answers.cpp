@@ -183,6 +183,16 @@ signed char historyfedanswer(int count) {
     return static_cast<signed char>(next.choice);
 }
 
+GIVENANSWER historygivenanswer(int count) {
+    if (historyreplaying()) {
+        return {ANSWERWAY::shown, historynextanswer(count)};
+    }
+    if (historyrewinding()) {
+        return {ANSWERWAY::taken, historyfedanswer(count)};
+    }
+    return {};
+}
+
 bool historytakeback() {
     if (!historystate.inhand || historyreplaying() || rewinding) {
         return false;
