@@ -18,6 +18,8 @@ enum class HAPPENING : signed char {
     trickcleared, // the trick has left the table
     thrownin,     // every seat passed twice
     handscored,   // before: the scores as the hand began
+    answered,     // answer: the human's choice in a dialog; offered: what
+                  // taking it back does (undostart, undowithin, undonothing)
 };
 
 struct EVENT {
@@ -28,6 +30,7 @@ struct EVENT {
     signed char answer = 0;
     signed char suit = -1;
     const SCOREINFO* before = nullptr;
+    int offered = 0;
 };
 
 using LISTENER = void (*)(const EVENT& event);

@@ -7,6 +7,8 @@
 #include "history/history.h"
 #include "review/reviewcoach.h"
 #include "review/reviewnotes.h"
+#include "screen/eudialog.h"
+#include "screen/eumess.h"
 #include "table/table.h"
 
 namespace {
@@ -40,9 +42,16 @@ void recordinhistory(const EVENT& event) {
     case HAPPENING::handscored:
         historyhandends();
         break;
+    case HAPPENING::answered:
+        historyanswer(event.answer, event.offered);
+        break;
     default:
         break;
     }
+}
+
+void announceanswer(signed char choice, int offered) {
+    announce({.what = HAPPENING::answered, .answer = choice, .offered = offered});
 }
 
 // Weighed before the recorder writes the hand, so that the worths go with it.
@@ -116,6 +125,9 @@ void coachafterscoring(const EVENT& event) {
 } // namespace
 
 void listentogame() {
+    givedialogsource({historygivenanswer, historytakeback, announceanswer});
+    giverefusalwords(followsuitexplained);
+    givetrumppanelwords(aloneexplained);
     stoplistening();
     reviewwatch();
     listen(noteforreview);

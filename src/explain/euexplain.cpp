@@ -193,12 +193,11 @@ void explainthrowin() {
     }
 }
 
-void explainalone(signed char suit) {
+const char* aloneexplained(signed char suit) {
     if (explain != 1) {
-        return;
+        return nullptr;
     }
-    color_(black, cyan, -1);
-    print(69, 25, "%s", suit != -1 && someonealone() ? "  Alone   " : "          ");
+    return suit != -1 && someonealone() ? "  Alone   " : "          ";
 }
 
 const char* followsuitexplained() {

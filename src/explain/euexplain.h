@@ -25,8 +25,9 @@ void explainbid(int round, signed char person, signed char dealer, int result, s
 void explainbidsdone();
 // A deal that all four passed, before it is dealt again.
 void explainthrowin();
-// The trump panel's "Alone" line under the maker, or its blank.
-void explainalone(signed char suit);
+// The trump panel's "Alone" line under the maker, or its blank; nullptr
+// without /explain.
+const char* aloneexplained(signed char suit);
 // The follow-suit refusal naming the suit led, or nullptr without /explain.
 const char* followsuitexplained();
 // The end-of-game question's first line naming the winners and the score,

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "screen/eudialog.h"
+
 struct HISTORYGAME;
 struct HISTORYHAND;
 struct HISTORYDECISION;
@@ -69,12 +71,11 @@ void displaystatistics();
 // question past them, where play goes on live. It starts with the game
 // (historygamebegins) after a resume or an answer taken back.
 //
-// Whether the dialog opening takes a given answer; at the first dialog past
-// them the rewind ends, sound and pauses come back, and it is false.
-bool historyrewinding();
-// The next given answer, one of the dialog's count choices; RESUMEFAILED
-// when the game no longer comes to it as it did.
-signed char historyfedanswer(int count);
+// The answer a dialog of count choices is given: a replay's recorded one,
+// shown being made; a rewind's, taken (RESUMEFAILED when the game no
+// longer comes to it as it did); or none, and the keys answer.
+// listentogame makes it the dialog's source.
+GIVENANSWER historygivenanswer(int count);
 // 'u' in a bid or card question: takes back the human's last question of
 // this hand and everything after it, then throws GAMEREWIND for the game to
 // be played again up to that question. False, doing nothing, when this hand
@@ -94,8 +95,6 @@ bool loadresume(const std::string& path, std::int64_t id, HISTORYGAME* game,
 
 // Replay: the dialogs take the human's recorded answers instead of keys.
 bool historyreplaying();
-// The next recorded answer, one of the dialog's count choices.
-signed char historynextanswer(int count);
 // The recorder's side of a replay: the hooks check against this game until
 // it ends.
 void historyreplaybegins(const HISTORYGAME& game);

@@ -89,6 +89,31 @@ void endrewind() {
                        " cannot be resumed: it no longer plays as its answers were given"};
 }
 
+// Whether the dialog opening takes a given answer; at the first dialog past
+// them the rewind ends, sound and pauses come back, and it is false.
+bool rewindsthisdialog() {
+    if (!rewinding) {
+        return false;
+    }
+    if (fed < given.size()) {
+        return true;
+    }
+    endrewind();
+    return false;
+}
+
+// The next given answer, one of the dialog's count choices; the rewind
+// fails when the game no longer comes to it as it did.
+signed char fedanswer(int count) {
+    const HISTORYANSWER& next = given[fed];
+    if (next.random != random_state() || next.hand != historystate.hand.number || next.choice < 0 ||
+        next.choice >= count) {
+        cannotgoon();
+    }
+    fed++;
+    return static_cast<signed char>(next.choice);
+}
+
 void printunfinished() {
     if (!unfinishedline.empty()) {
         std::fprintf(stderr, "%s\n", unfinishedline.c_str());
@@ -162,25 +187,14 @@ void historyanswer(signed char choice, int offered) {
     writeanswers();
 }
 
-bool historyrewinding() {
-    if (!rewinding) {
-        return false;
+GIVENANSWER historygivenanswer(int count) {
+    if (historyreplaying()) {
+        return {ANSWERWAY::shown, historynextanswer(count)};
     }
-    if (fed < given.size()) {
-        return true;
+    if (rewindsthisdialog()) {
+        return {ANSWERWAY::taken, fedanswer(count)};
     }
-    endrewind();
-    return false;
-}
-
-signed char historyfedanswer(int count) {
-    const HISTORYANSWER& next = given[fed];
-    if (next.random != random_state() || next.hand != historystate.hand.number || next.choice < 0 ||
-        next.choice >= count) {
-        cannotgoon();
-    }
-    fed++;
-    return static_cast<signed char>(next.choice);
+    return {};
 }
 
 bool historytakeback() {

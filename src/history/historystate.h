@@ -24,6 +24,8 @@ bool recordingtofile();
 int gameinplay();
 HistoryPending& waitinghands();
 void writewaitinghands();
+// In a replay, the next recorded answer, one of the dialog's count choices.
+signed char historynextanswer(int count);
 
 // The answers' side that the recorder calls (history_answers.cpp): a new
 // game forgets the answers of the last; a rewind due starts with the game;

@@ -7,7 +7,6 @@
 #include "cards/eutable.h"
 #include "devices/eukeybd.h"
 #include "devices/euspeed.h"
-#include "history/history.h"
 #include "platform/console.h"
 #include "platform/machine.h"
 #include "platform/speaker.h"
@@ -28,6 +27,8 @@ int pendingundo = undonothing;
 int currentundo = undonothing;
 
 constexpr signed char downarrow = 0x19;
+
+DIALOGSOURCE source;
 
 std::int16_t BOX_X1;
 std::int16_t BOX_Y1;
@@ -149,10 +150,9 @@ int applyhotkeys(int key) {
     return key;
 }
 
-// A replay shows the recorded answer being made: the highlight or the arrow
-// steps to it, then it is taken.
-void replaychoice() {
-    signed char answer = historynextanswer(dialog.numbuttons);
+// An answer shown being made: the highlight or the arrow steps to it, then
+// it is taken.
+void showchoice(signed char answer) {
     displaycurrentchoice();
     while (dialog.currentbutton != answer) {
         wait(60);
@@ -189,10 +189,9 @@ void showhint() {
     color_(-1, config.backcolor, -1);
 }
 
-// A rewind takes the answer given before, as if the arrow or the highlight
-// had been moved to it: the cells it leaves are the same.
-void fedchoice() {
-    signed char answer = historyfedanswer(dialog.numbuttons);
+// An answer taken as if the arrow or the highlight had been moved to it:
+// the cells it leaves are the same.
+void takechoice(signed char answer) {
     displaycurrentchoice();
     dialog.previousbutton = dialog.currentbutton;
     dialog.currentbutton = answer;
@@ -212,21 +211,21 @@ void nothingtoundo() {
 // hand, with the tone.
 void undo() {
     dialog.dialogactive = 0;
-    if (!historytakeback()) {
+    if (source.takeback == nullptr || !source.takeback()) {
         nothingtoundo();
     }
     dialog.dialogactive = 1;
 }
 
 // Lets the human move among the answers until one is taken, or plays the
-// recorded or the given one.
-void runchoice() {
-    if (historyreplaying()) {
-        replaychoice();
+// one the source gives.
+void runchoice(const GIVENANSWER& given) {
+    if (given.way == ANSWERWAY::shown) {
+        showchoice(given.choice);
         return;
     }
-    if (historyrewinding()) {
-        fedchoice();
+    if (given.way == ANSWERWAY::taken) {
+        takechoice(given.choice);
         return;
     }
     for (;;) {
@@ -249,6 +248,10 @@ void runchoice() {
 }
 
 } // namespace
+
+void givedialogsource(const DIALOGSOURCE& given) {
+    source = given;
+}
 
 void offerhint(HINTFUNCTION hint) {
     pendinghint = hint;
@@ -302,14 +305,17 @@ void opendialogbox(signed char boxtype) {
     dialog.currentbutton = 0;
     dialog.previousbutton = 0;
     dialog.dialogactive = 1;
-    // A replay's dialog takes no key: the keys typed meanwhile are the
-    // replay viewer's, and stay for it.
-    if (!historyreplaying()) {
+    // An answer shown being made takes no key: the keys typed meanwhile are
+    // the replay viewer's, and stay for it.
+    GIVENANSWER given = source.given != nullptr ? source.given(dialog.numbuttons) : GIVENANSWER{};
+    if (given.way != ANSWERWAY::shown) {
         clear_keyboard();
     }
 
-    runchoice();
-    historyanswer(dialog.currentbutton, currentundo);
+    runchoice(given);
+    if (source.answered != nullptr) {
+        source.answered(dialog.currentbutton, currentundo);
+    }
 
     dialog.dialogactive = 0;
     if (boxtype == carddialog) {

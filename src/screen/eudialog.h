@@ -61,6 +61,27 @@ constexpr int undowithin = 2;
 // undowithin for a later one); without it the dialog takes no 'u'.
 void offerundo(int offered);
 
+// Where a dialog's answer comes from: the keys, or a source that gives it,
+// either shown being made (a replay: the highlight or the arrow steps to it
+// at a viewer's pace) or taken as if moved to at once (a rewind).
+enum class ANSWERWAY : signed char { keys, shown, taken };
+struct GIVENANSWER {
+    ANSWERWAY way = ANSWERWAY::keys;
+    signed char choice = 0;
+};
+// A module above the screen gives its dialogs their answers and hears
+// each one taken; without it the keys answer and nobody hears.
+struct DIALOGSOURCE {
+    // Asked as each dialog opens, with its count of choices.
+    GIVENANSWER (*given)(int count) = nullptr;
+    // 'u' where offerundo allows it: false when there is nothing to take
+    // back; otherwise it does not return.
+    bool (*takeback)() = nullptr;
+    // The answer taken, with what taking it back would do.
+    void (*answered)(signed char choice, int offered) = nullptr;
+};
+void givedialogsource(const DIALOGSOURCE& source);
+
 // Fills the record for the next dialog: its two lines, then its buttons one
 // by one, each with its text and hot key.
 void setdialog(const char* text_line_one, const char* text_line_two);
@@ -75,6 +96,10 @@ void displayselectarrow(int number, signed char arrowstatus);
 // Draws previousbutton plain and currentbutton highlighted (or moves the
 // card arrow): the dialog's own redraw, which a mouse click repeats.
 void displaycurrentchoice();
+// The words of the follow-suit refusal's first line, or nullptr for the
+// plain one. A module above the screen gives them (/explain).
+using REFUSALWORDS = const char* (*)();
+void giverefusalwords(REFUSALWORDS words);
 // The card the human picks, left in the hand; with renegecheck 1 a card
 // off the led suit is refused while the hand holds that suit.
 signed char gethumandiscard(const char* text_line_one, const char* text_line_two,

@@ -3,11 +3,12 @@
 #include "cards/euchre.h"
 #include "cards/eutable.h"
 #include "devices/eumusic.h"
-#include "explain/euexplain.h"
 #include "screen/eudialog.h"
 #include "screen/euplayer.h"
 
 namespace {
+
+REFUSALWORDS refusalwords = nullptr;
 
 // Asks for a card of the human's hand, one choice a card.
 void offerhand(const char* text_line_one, const char* text_line_two) {
@@ -40,13 +41,17 @@ bool reneges(signed char chosen) {
 // Sounds the warning and says why the card may not be played.
 void refuserenege() {
     soundeffect(effect_mustfollow);
-    const char* explained = followsuitexplained();
+    const char* explained = refusalwords != nullptr ? refusalwords() : nullptr;
     setdialog(explained != nullptr ? explained : " You must follow suit ", "");
     setbutton("<C>ONTINUE", 'c');
     opendialogbox(questiondialog);
 }
 
 } // namespace
+
+void giverefusalwords(REFUSALWORDS words) {
+    refusalwords = words;
+}
 
 signed char gethumandiscard(const char* text_line_one, const char* text_line_two,
                             signed char renegecheck, HINTFUNCTION hint) {

@@ -5,7 +5,6 @@
 #include "cards/euchre.h"
 #include "cards/eutable.h"
 #include "devices/euspeed.h"
-#include "explain/euexplain.h"
 #include "platform/console.h"
 #include "screen/eumlib.h"
 #include "screen/eutext.h"
@@ -52,6 +51,17 @@ const char* howtrumpwasmade(signed char suit, const char* personname) {
 }
 
 constexpr const char* suitnames[4] = {"  HEARTS", " DIAMONDS", "  CLUBS", "  SPADES"};
+
+PANELWORDS panelwords = nullptr;
+
+// The panel's last line, when a module above gives words for it.
+void printpanelnote(signed char suit) {
+    const char* words = panelwords != nullptr ? panelwords(suit) : nullptr;
+    if (words != nullptr) {
+        color_(black, cyan, -1);
+        print(69, 25, "%s", words);
+    }
+}
 
 } // namespace
 
@@ -106,7 +116,7 @@ void displaytrumpsuit(signed char suit, const char* personname) {
         print(69, 22, "%s", "            ");
         print(69, 23, "%s", tenblanks);
         print(69, 24, "%s", "         ");
-        explainalone(suit);
+        printpanelnote(suit);
         return;
     }
     int length = static_cast<int>(std::strlen(personname));
@@ -115,5 +125,9 @@ void displaytrumpsuit(signed char suit, const char* personname) {
     if (suit >= 0 && suit <= 3) {
         print(69, 24, "%s", suitnames[suit]);
     }
-    explainalone(suit);
+    printpanelnote(suit);
+}
+
+void givetrumppanelwords(PANELWORDS words) {
+    panelwords = words;
 }

@@ -13,3 +13,8 @@ void identifylead(signed char lead);
 // The trump panel at the lower right: who named trump, how, and which suit;
 // suit -1 blanks it.
 void displaytrumpsuit(signed char suit, const char* personname);
+// The words of the panel's last line for the suit shown (-1: the panel
+// blanked), or nullptr to leave the line as it is. A module above the
+// screen gives them (/explain).
+using PANELWORDS = const char* (*)(signed char suit);
+void givetrumppanelwords(PANELWORDS words);

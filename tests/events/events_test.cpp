@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "cards/eucard.h"
+#include "cards/eutable.h"
 #include "events/events.h"
 #include "logic/eulogic.h"
 #include "rules/eugame.h"
 #include "rules/program_fixture.h"
 #include "rules/rules_fixture.h"
+#include "screen/eudialog.h"
 #include "seat/classicseat.h"
 #include "seat/seat.h"
 #include "support/game_player.h"
@@ -21,13 +24,14 @@ struct HEARD {
     signed char seat;
     signed char card;
     signed char answer;
+    int offered = 0;
     bool operator==(const HEARD&) const = default;
 };
 
 std::vector<HEARD> heard;
 
 void overhear(const EVENT& event) {
-    heard.push_back({event.what, event.seat, event.card, event.answer});
+    heard.push_back({event.what, event.seat, event.card, event.answer, event.offered});
 }
 
 // Scripted players in every chair and only the test listening.
@@ -68,6 +72,21 @@ TEST_F(EventsTest, ALoneBidAnnouncesEachBidDiscardAndGiftInTurn) {
                                          {HAPPENING::discard, 1, cardnamed("9S"), 0},
                                          {HAPPENING::give, 2, cardnamed("10H"), 0},
                                          {HAPPENING::discard, 0, cardnamed("9C"), 0}}));
+}
+
+// The history keeps the human's answers from this event alone, so it
+// carries the choice and what taking it back would do.
+TEST_F(EventsTest, AnAnswerInADialogIsAnnouncedWithWhatTakingItBackWouldDo) {
+    for (const int offered : {undonothing, undostart, undowithin}) {
+        heard.clear();
+        keys({answer({rightkey, enterkey})});
+        setdialog("Which one?", "");
+        setbutton("<A>", 'a');
+        setbutton("<B>", 'b');
+        offerundo(offered);
+        opendialogbox(questiondialog);
+        EXPECT_EQ(heard, (std::vector<HEARD>{{HAPPENING::answered, -1, -1, 1, offered}}));
+    }
 }
 
 TEST_F(EventsTest, EachCardPlayedIsAnnouncedAsItLands) {
@@ -134,7 +153,14 @@ TEST_F(GameEventsTest, AGameIsHeardHandByHandAndTrickByTrick) {
             EXPECT_EQ(hands, 0) << "one score a hand, entry " << n;
         }
     }
-    EXPECT_EQ(heard.back().what, HAPPENING::handscored);
+    // The game's last happening is its last hand's score; only the human's
+    // answer to the question after it (whether to play again) follows.
+    const auto last = std::find_if(heard.rbegin(), heard.rend(), [](const HEARD& entry) {
+        return entry.what != HAPPENING::answered;
+    });
+    ASSERT_NE(last, heard.rend());
+    EXPECT_EQ(last->what, HAPPENING::handscored);
+    EXPECT_EQ(heard.back().what, HAPPENING::answered);
 }
 
 } // namespace

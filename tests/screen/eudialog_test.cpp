@@ -268,6 +268,32 @@ TEST_F(EudialogTest, AClickThatEndsTheDialogLeavesAKeyTypedWithIt) {
     EXPECT_EQ(keybuffer[1], 'x');
 }
 
+GIVENANSWER sourcegives;
+
+GIVENANSWER givenbythetest(int) {
+    return sourcegives;
+}
+
+// A replay's answer is shown being made and leaves the viewer's keys for
+// it; a rewind's is taken at once, and the keys typed before are dropped
+// as a live dialog drops them.
+TEST_F(EudialogTest, AnAnswerTheSourceGivesNeedsNoKey) {
+    const struct {
+        ANSWERWAY way;
+        int keysleft;
+    } cases[] = {{ANSWERWAY::shown, 1}, {ANSWERWAY::taken, 0}};
+    for (const auto& c : cases) {
+        sourcegives = {c.way, 2};
+        givedialogsource({givenbythetest, nullptr, nullptr});
+        keybufferindex = 0;
+        appendkey('x');
+        askbidding();
+        opendialogbox(0);
+        EXPECT_EQ(dialog.currentbutton, 2);
+        EXPECT_EQ(keybufferindex, c.keysleft);
+    }
+}
+
 TEST_F(EudialogTest, ClickOnAColumnSharedByTwoCardsPicksTheFirst) {
     givehumanhand({0, 23, 4, 12, 7});
     keys({atdialog([] { click(31, 18, mouse_left); })});
