@@ -36,7 +36,10 @@ e2e_play_unbeatable_game /nosound
 e2e_keys n
 e2e_expect_status 0
 
-for seed in 1 2 3 4 5 6 7 8 9 10 11 12; do
+# On a busy machine a key can meet a dialog still opening and be typed
+# again, which moves the later choices; more seeds leave room for that, and
+# the loop ends as soon as every kind has been met.
+for seed in $(seq 1 20); do
     [[ -z "$(missing)" ]] && break
     play_one "$seed"
     echo "seed $seed: met$E2E_MET"
