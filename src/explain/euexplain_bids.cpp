@@ -49,12 +49,13 @@ std::string firstroundwords(bool dealer, int result) {
     return result == bidalone ? made + " alone" : made;
 }
 
-// A second-round bid: a pass, or the suit named, alone or not.
+// A second-round bid: a pass, or the suit (or no trump) named, alone or not.
 std::string secondroundwords(int result, signed char suit) {
     if (result == bidpassed) {
         return "pass";
     }
-    return result == bidalone ? suitsymbol(suit) + " alone" : "names " + suitsymbol(suit);
+    const std::string named = suit == notrump ? "no trump" : suitsymbol(suit);
+    return result == bidalone ? named + " alone" : "names " + named;
 }
 
 // Text padded with blanks, or cut, to the width, so it covers what it replaces.

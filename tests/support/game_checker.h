@@ -10,7 +10,8 @@
 // orders up under /canadian, a lone defender only under /defend and its
 // euchre worth 4, and under /farmer one trade at most a deal, of three
 // nines and tens from a hand dealt three or more for the three cards no
-// seat holds. It also checks who leads each trick and what the screen
+// seat holds, and no trump only under /notrump, in round two, each trick to
+// the led suit's highest card. It also checks who leads each trick and what the screen
 // shows meanwhile: the centre swept between tricks, the name tags, the dealer
 // and lead labels, the trump panel, the score board, the human's hand
 // arranged for trump, and in the second round of bidding the turned-up card
@@ -89,6 +90,7 @@ class GameChecker {
     void checkstoppedplay();
     void checkgameover();
     void checklead();
+    void checknotrumpwinner(int winner) const;
     void checkplayscreen() const;
     void checkscoreboard() const;
     void checkdealscreen() const;
