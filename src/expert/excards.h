@@ -13,8 +13,9 @@ using CARDSET = std::uint32_t;
 
 constexpr int nocard = -1;
 
-// The group (0 trump, 1..3 the others; the suit's number with no trump) and the bit of a card number 0..23
-// (suit * 6 + rank, rank 0 the nine .. 5 the ace) under the trump suit.
+// The group (0 trump, 1..3 the others; with no trump the suit's number) and
+// the bit of a card number 0..23 (suit * 6 + rank, rank 0 the nine .. 5 the
+// ace) under the trump suit.
 int cardbit(int cardnum, int trumpsuit);
 // The card number of a bit: the inverse of cardbit.
 int cardofbit(int bit, int trumpsuit);

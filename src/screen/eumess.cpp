@@ -54,8 +54,7 @@ const char* howtrumpwasmade(signed char suit, const char* personname) {
     return "Ordered Up";
 }
 
-constexpr const char* suitnames[5] = {"  HEARTS", " DIAMONDS", "  CLUBS", "  SPADES",
-                                      " NO TRUMP"};
+constexpr const char* suitnames[5] = {"  HEARTS", " DIAMONDS", "  CLUBS", "  SPADES", " NO TRUMP"};
 
 } // namespace
 
