@@ -49,13 +49,16 @@ std::string firstroundwords(bool dealer, int result) {
     return result == bidalone ? made + " alone" : made;
 }
 
-// A second-round bid: a pass, or the suit (or no trump) named, alone or not.
+// A second-round bid: a pass, or the suit (or no trump) named, alone or
+// not, short enough for the field beside a name of ten letters.
 std::string secondroundwords(int result, signed char suit) {
     if (result == bidpassed) {
         return "pass";
     }
-    const std::string named = suit == notrump ? "no trump" : suitsymbol(suit);
-    return result == bidalone ? named + " alone" : "names " + named;
+    if (suit == notrump) {
+        return result == bidalone ? "NT alone" : "no trump";
+    }
+    return result == bidalone ? suitsymbol(suit) + " alone" : "names " + suitsymbol(suit);
 }
 
 // Text padded with blanks, or cut, to the width, so it covers what it replaces.

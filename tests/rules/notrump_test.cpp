@@ -60,8 +60,7 @@ void PrintTo(const NOTRUMPTRICK& c, std::ostream* out) {
     *out << c.what;
 }
 
-class NoTrumpTrickTest : public NoTrumpTest, public ::testing::WithParamInterface<NOTRUMPTRICK> {
-};
+class NoTrumpTrickTest : public NoTrumpTest, public ::testing::WithParamInterface<NOTRUMPTRICK> {};
 
 // The game's trick and the expert's solver agree on the winner: the led
 // suit's highest card, the jack between ten and queen.
@@ -109,8 +108,7 @@ void PrintTo(const NOTRUMPSCORE& c, std::ostream* out) {
     *out << c.what;
 }
 
-class NoTrumpScoreTest : public NoTrumpTest, public ::testing::WithParamInterface<NOTRUMPSCORE> {
-};
+class NoTrumpScoreTest : public NoTrumpTest, public ::testing::WithParamInterface<NOTRUMPSCORE> {};
 
 TEST_P(NoTrumpScoreTest, NoTrumpScoresAsUsual) {
     const NOTRUMPSCORE& c = GetParam();
@@ -176,8 +174,7 @@ void PrintTo(const CLASSICCASE& c, std::ostream* out) {
     *out << c.what;
 }
 
-class NoTrumpClassicTest : public NoTrumpTest, public ::testing::WithParamInterface<CLASSICCASE> {
-};
+class NoTrumpClassicTest : public NoTrumpTest, public ::testing::WithParamInterface<CLASSICCASE> {};
 
 TEST_P(NoTrumpClassicTest, ThreeAcesAndNoLongSuitNameNoTrump) {
     const CLASSICCASE& c = GetParam();
@@ -191,12 +188,12 @@ TEST_P(NoTrumpClassicTest, ThreeAcesAndNoLongSuitNameNoTrump) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hands, NoTrumpClassicTest,
-    ::testing::Values(
-        CLASSICCASE{"three aces, no long suit", {"AH", "AD", "AC", "KS", "9S"}, 0, 1},
-        CLASSICCASE{"four aces go alone", {"AH", "AD", "AC", "AS", "9S"}, 0, 2},
-        CLASSICCASE{"four aces near the game", {"AH", "AD", "AC", "AS", "9S"}, 8, 1},
-        CLASSICCASE{"three aces and a long suit", {"AH", "KH", "QH", "AD", "AC"}, 0, 0},
-        CLASSICCASE{"two aces", {"AH", "AD", "KC", "KS", "9S"}, 0, 0}));
+    ::testing::Values(CLASSICCASE{"three aces, no long suit", {"AH", "AD", "AC", "KS", "9S"}, 0, 1},
+                      CLASSICCASE{"four aces go alone", {"AH", "AD", "AC", "AS", "9S"}, 0, 2},
+                      CLASSICCASE{"four aces near the game", {"AH", "AD", "AC", "AS", "9S"}, 8, 1},
+                      CLASSICCASE{
+                          "three aces and a long suit", {"AH", "KH", "QH", "AD", "AC"}, 0, 0},
+                      CLASSICCASE{"two aces", {"AH", "AD", "KC", "KS", "9S"}, 0, 0}));
 
 // At the table the rule comes after the suits and only with the switch; a
 // stuck dealer takes it before the last resort of the best suit.
