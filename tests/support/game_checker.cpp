@@ -200,6 +200,7 @@ void GameChecker::takesnapshot() {
     hand.maker = gamedata.whomadetrump;
     hand.loaner = gamedata.loaner;
     hand.roundtwo = gamedata.whohascardturnedup == -1;
+    hand.notrump = gamedata.trumpsuit == notrump;
     // Card numbers run suit by suit, six to a suit: the suit as dealt, before
     // a jack turned down could join the trumps as their left bower.
     if (hand.roundtwo && gamedata.trumpsuit == cardturnedup / 6) {
@@ -468,6 +469,7 @@ void GameChecker::checkstoppedplay() {
     CHECKCOUNTS& c = counts;
     c.lonehands += hand.loaner;
     c.roundtwohands += hand.roundtwo ? 1 : 0;
+    c.notrumphands += hand.notrump ? 1 : 0;
     c.humanmade += hand.maker == human ? 1 : 0;
     c.humanalone += hand.humanalone;
     c.partneralone += hand.partneralone;

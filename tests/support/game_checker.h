@@ -50,10 +50,13 @@ struct CHECKCOUNTS {
     int playedonfromthreenil = 0;
     // Second-round hands made by the dealer with "/stick" on.
     int dealernamedunderstick = 0;
+    // Hands played with no trump ("/notrump").
+    int notrumphands = 0;
 };
 
 struct HANDSNAPSHOT {
     signed char maker = -1;
+    bool notrump = false;
     signed char loaner = 0;
     bool roundtwo = false;
     signed char humanalone = 0;
