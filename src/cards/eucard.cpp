@@ -76,13 +76,16 @@ signed char getcard() {
     return cardnum;
 }
 
-// Ranks every card under the trump suit, the bowers on top.
+// Ranks every card under the trump suit, the bowers on top. With no trump
+// every card keeps its rank in its own suit, the jack between ten and queen.
 void setcardvalue(signed char trumpsuit) {
     for (int n = 0; n < blankcard; n++) {
         signed char position = rankposition(card[n].name);
         card[n].value = card[n].suit == trumpsuit ? trumpvalues[position] : position;
     }
-    card[getleftbower(trumpsuit)].value = 11;
+    if (trumpsuit != notrump) {
+        card[getleftbower(trumpsuit)].value = 11;
+    }
     card[blankcard].value = -1;
 }
 

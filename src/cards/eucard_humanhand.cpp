@@ -32,7 +32,8 @@ void redrawhumanhand(const signed char* cardarray, int numcards) {
 } // namespace
 
 // Groups by the current suit field, so that once trump is made the left
-// bower sits among the trumps, which lead the hand.
+// bower sits among the trumps, which lead the hand. With no trump the suits
+// keep their order, as before trump is made.
 void sorthumancards(signed char* cardarray, signed char numcards) {
     if (sortok == 0 || player[human].isingame == 0) {
         return;
@@ -45,7 +46,7 @@ void sorthumancards(signed char* cardarray, signed char numcards) {
     signed char arranged[6];
     int arrangedcount = 0;
     signed char trumpsuit = gamedata.trumpsuit;
-    if (trumpsuit != -1) {
+    if (trumpsuit >= 0 && trumpsuit < notrump) {
         appendgroup(groups[trumpsuit], arranged, arrangedcount);
     }
     for (signed char suit = 0; suit < 4; suit++) {

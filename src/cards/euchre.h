@@ -6,6 +6,8 @@
 // to the string functions.
 #pragma once
 
+#include "cards/eutrump.h"
+
 struct CARDDATA {
     signed char value;       // rank under the current trump, 0..12 (-1 for card 24)
     signed char suit;        // 0 hearts, 1 diamonds, 2 clubs, 3 spades
@@ -93,6 +95,8 @@ extern signed char lonedefence;
 // 1 with "/farmer": a seat dealt three or more nines and tens may trade
 // three of them for the three cards under the turned-up card.
 extern signed char farmershand;
+// 1 with "/notrump": a seat may name no trump in the second round.
+extern signed char notrumpbid;
 // 1 with "/expert": the computer seats play the expert way.
 extern signed char expertplay;
 // 1 with "/hidden": a replay shows only what the human saw (defined with the

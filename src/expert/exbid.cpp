@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cards/eutrump.h"
 #include "expert/exclassic.h"
 #include "expert/exhouserules.h"
 #include "expert/explay.h"
@@ -102,7 +103,7 @@ class BidPlayout {
     bool namesuit(int seat, CONTRACT* contract) const {
         int suit = -1;
         int result = classicothertrump(hands[seat], view.upcard / 6, view.score[seat % 2],
-                                       view.target, &suit);
+                                       view.target, &suit, view.notrumpallowed != 0);
         if (result == bidpass && view.dealerstuck != 0 && seat == view.dealer) {
             result = bidmake;
             suit = strongestsuit(hands[seat]);
@@ -231,6 +232,10 @@ BIDCHOICE expertothertrump(const SEATVIEW& view) {
             options.push_back({bidmake, suit, 0, 0});
             options.push_back({bidalone, suit, 0, 0});
         }
+    }
+    if (view.notrumpallowed != 0) {
+        options.push_back({bidmake, notrump, 0, 0});
+        options.push_back({bidalone, notrump, 0, 0});
     }
     return judge(view, options, false);
 }

@@ -33,5 +33,6 @@ void watchbids(BIDWATCHER watcher);
 
 // The first round: pass, order up (or pick up) or go alone.
 BIDCHOICE expertturnedup(const SEATVIEW& view);
-// The second round: pass, or name one of the other three suits, alone or not.
+// The second round: pass, or name one of the other three suits (or no trump
+// under /notrump), alone or not.
 BIDCHOICE expertothertrump(const SEATVIEW& view);

@@ -1,5 +1,7 @@
 #include "expert/excards.h"
 
+#include "cards/eutrump.h"
+
 namespace {
 
 // Rank slots in the trump group: nine, ten, (jack), queen, king, ace, then
@@ -34,6 +36,9 @@ int effectivesuit(int cardnum, int trumpsuit) {
 int cardbit(int cardnum, int trumpsuit) {
     int suit = cardnum / 6;
     int rank = cardnum % 6;
+    if (trumpsuit == notrump) {
+        return 8 * suit + rank;
+    }
     if (suit == trumpsuit) {
         return trumpslot[rank];
     }
@@ -46,6 +51,9 @@ int cardbit(int cardnum, int trumpsuit) {
 int cardofbit(int bit, int trumpsuit) {
     int group = groupofbit(bit);
     int slot = bit & 7;
+    if (trumpsuit == notrump) {
+        return slot < 6 ? group * 6 + slot : nocard;
+    }
     if (group == 0) {
         if (slot == leftbowerslot) {
             return (trumpsuit ^ 1) * 6 + 2;

@@ -2,6 +2,9 @@
 // 32-bit set: eight bits a suit, trump first, then the other suits in their
 // usual order. Within a suit a higher bit beats a lower one, so the bowers
 // sit at the top of the trump group and the left bower leaves its own suit.
+// With no trump (the trump suit notrump of cards/euchre.h) each suit is the
+// group of its number, ranked nine to ace, and no group is trump: the search
+// is told so (OPENTABLE).
 #pragma once
 
 #include <cstdint>
@@ -10,8 +13,9 @@ using CARDSET = std::uint32_t;
 
 constexpr int nocard = -1;
 
-// The group (0 trump, 1..3 the others) and the bit of a card number 0..23
-// (suit * 6 + rank, rank 0 the nine .. 5 the ace) under the trump suit.
+// The group (0 trump, 1..3 the others; with no trump the suit's number) and
+// the bit of a card number 0..23 (suit * 6 + rank, rank 0 the nine .. 5 the
+// ace) under the trump suit.
 int cardbit(int cardnum, int trumpsuit);
 // The card number of a bit: the inverse of cardbit.
 int cardofbit(int bit, int trumpsuit);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cards/eucard.h"
+#include "cards/euchre.h"
 #include "expert/excards.h"
 #include "logic/eulogic.h"
 
@@ -32,11 +33,15 @@ int classicturnedup(const std::vector<signed char>& hand, signed char upcard, in
 }
 
 int classicothertrump(const std::vector<signed char>& hand, int turnedsuit, int teampoints,
-                      int target, int* suit) {
+                      int target, int* suit, bool notrumpallowed) {
     signed char named = -1;
-    int result =
-        classicjudgeother(hand.data(), static_cast<int>(hand.size()),
-                          static_cast<signed char>(turnedsuit), false, teampoints, target, &named);
+    int count = static_cast<int>(hand.size());
+    int result = classicjudgeother(hand.data(), count, static_cast<signed char>(turnedsuit), false,
+                                   teampoints, target, &named);
+    if (result == 0 && notrumpallowed) {
+        result = classicjudgenotrump(hand.data(), count, teampoints, target);
+        named = notrump;
+    }
     if (result != 0) {
         *suit = named;
     }

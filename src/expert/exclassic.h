@@ -14,9 +14,10 @@ int classicvalue(signed char cardnum, int trumpsuit);
 int classicturnedup(const std::vector<signed char>& hand, signed char upcard, int seat, int dealer,
                     int teampoints, int target);
 
-// 0 pass, 1 make, 2 go alone in the second round, with the suit chosen.
+// 0 pass, 1 make, 2 go alone in the second round, with the suit chosen;
+// no trump too where the house rule allows it.
 int classicothertrump(const std::vector<signed char>& hand, int turnedsuit, int teampoints,
-                      int target, int* suit);
+                      int target, int* suit, bool notrumpallowed = false);
 
 // The dealer's discard: the lowest card.
 signed char classicdiscard(const std::vector<signed char>& hand, int trumpsuit);

@@ -11,7 +11,7 @@
 
 namespace {
 
-const char* const suitwords[4] = {"Hearts", "Diamonds", "Clubs", "Spades"};
+const char* const suitwords[5] = {"Hearts", "Diamonds", "Clubs", "Spades", "No trump"};
 
 // The human's view, never the open hands, whatever the seat's style.
 SEATVIEW humanview() {
@@ -58,13 +58,14 @@ bool cardhint(DIALOGHINT* hint, const CARDCHOICE& choice) {
     return true;
 }
 
-// The suits are offered in order without the turned-down one: the best
-// suit to name for the answer already given, with the worth of naming each.
+// The suits are offered in order without the turned-down one, no trump
+// after them: the best to name for the answer already given, with the worth
+// of naming each.
 bool suithint(DIALOGHINT* hint, int answer) {
     BIDCHOICE choice = expertothertrump(humanview());
     const BIDWORTH* best = bestof(choice, answer);
     int button = 0;
-    for (signed char suit = 0; suit < 4; ++suit) {
+    for (signed char suit = 0; suit <= notrump; ++suit) {
         if (suit == cardturnedup / 6) {
             continue;
         }

@@ -30,6 +30,7 @@ int eventricks(const SEATVIEW& view, const SAMPLEDDEAL& deal, bool alone) {
     }
     table.sittingout = view.sittingout;
     table.defenderout = static_cast<signed char>(alone ? partner : -1);
+    table.trumpless = view.trumpsuit == notrump;
     table.leader = static_cast<signed char>(firstleader(view, table.defenderout));
     return expertsolver().tricksforevenseats(table);
 }

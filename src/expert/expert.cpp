@@ -74,6 +74,7 @@ SEATVIEW viewofseat(signed char person) {
     view.passbest = passbest;
     view.dealerstuck = stickdealer;
     view.canadian = canadianloner;
+    view.notrumpallowed = notrumpbid;
     view.settings = seatstyle[person] == pimcstyle ? pimcsettings() : expertsettings;
     if (seatstyle[person] == openstyle) {
         view.open = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "cards/eutrump.h"
 #include "expert/exscore.h"
 #include "expert/exthreads.h"
 
@@ -48,10 +49,11 @@ void addresults(std::vector<CARDWORTH>& options, const SEATVIEW& view, const TRI
     }
 }
 
-// The value of a card under trump for comparing plain cards and trumps.
+// The value of a card under trump for comparing plain cards and trumps;
+// with no trump, its rank.
 int strength(signed char cardnum, int trumpsuit) {
     int bit = cardbit(cardnum, trumpsuit);
-    return groupofbit(bit) == 0 ? 16 + bit : bit & 7;
+    return groupofbit(bit) == 0 && trumpsuit != notrump ? 16 + bit : bit & 7;
 }
 
 std::vector<signed char> withoutcard(const std::vector<signed char>& cards, signed char cardnum) {
@@ -104,6 +106,7 @@ int tricksofdeal(const std::vector<signed char>* hands, int trumpsuit, int sitti
     }
     table.sittingout = static_cast<signed char>(sittingout);
     table.leader = static_cast<signed char>(leader);
+    table.trumpless = trumpsuit == notrump;
     return expertsolver().tricksforevenseats(table);
 }
 

@@ -14,12 +14,13 @@ int nextactive(int seat, int sittingout, int defenderout) {
     return seat;
 }
 
-// Whether a card takes the trick from its holder: higher in its group, or a trump.
-bool beats(int challenger, int holder) {
+// Whether a card takes the trick from its holder: higher in its group, or a
+// trump when there is one.
+bool beats(int challenger, int holder, bool trumpless) {
     if (groupofbit(challenger) == groupofbit(holder)) {
         return challenger > holder;
     }
-    return groupofbit(challenger) == 0;
+    return !trumpless && groupofbit(challenger) == 0;
 }
 
 // Spreads the bits of a hash over the whole word.
@@ -32,10 +33,10 @@ std::uint64_t mix(std::uint64_t h) {
 
 } // namespace
 
-int trickwinner(const signed char* trickbits, int count) {
+int trickwinner(const signed char* trickbits, int count, bool trumpless) {
     int best = 0;
     for (int n = 1; n < count; ++n) {
-        if (beats(trickbits[n], trickbits[best])) {
+        if (beats(trickbits[n], trickbits[best], trumpless)) {
             best = n;
         }
     }
@@ -62,6 +63,7 @@ CARDSET legalcards(const OPENTABLE& table) {
 Solver::Solver() : entries(std::size_t{1} << tablebits) {
     for (ENTRY& entry : entries) {
         entry.leader = -1;
+        entry.trumpless = false;
     }
 }
 
@@ -72,6 +74,7 @@ void Solver::load(const OPENTABLE& table) {
     }
     sittingout = table.sittingout;
     defenderout = table.defenderout;
+    trumpless = table.trumpless;
     leader = table.leader;
     count = table.played;
     players = 4 - (sittingout == -1 ? 0 : 1) - (defenderout == -1 ? 0 : 1);
@@ -109,7 +112,7 @@ std::vector<Solver::MOVEVALUE> Solver::valuemoves(const OPENTABLE& table) {
         play(seat, bits[n]);
         int even = 0;
         if (count == players) {
-            int winner = trickseat[trickwinner(trick, count)];
+            int winner = trickseat[trickwinner(trick, count, trumpless)];
             even = winner % 2 == 0 ? 1 : 0;
             leader = winner;
             count = 0;
@@ -158,7 +161,7 @@ int Solver::generate(int seat, int* bits) {
         previous = bit;
     }
     if (count == 0) {
-        // Leads: the best card of each suit first, trumps before the rest.
+        // Leads: the best card of each suit first, trumps (group 0) before the rest.
         std::sort(bits, bits + moves, [](int a, int b) {
             int ga = groupofbit(a);
             int gb = groupofbit(b);
@@ -166,14 +169,14 @@ int Solver::generate(int seat, int* bits) {
         });
         return moves;
     }
-    int winning = trickwinner(trick, count);
+    int winning = trickwinner(trick, count, trumpless);
     int holder = trick[winning];
     // Winners first, the cheapest first, unless a partner holds the trick;
     // then the low plain cards before any trump.
     bool partnerholds = (trickseat[winning] & 1) == (seat & 1);
-    auto order = [holder, partnerholds](int bit) {
-        bool wins = !partnerholds && beats(bit, holder);
-        bool trump = groupofbit(bit) == 0;
+    auto order = [this, holder, partnerholds](int bit) {
+        bool wins = !partnerholds && beats(bit, holder, trumpless);
+        bool trump = !trumpless && groupofbit(bit) == 0;
         return (wins ? 0 : 64) + (trump && !wins ? 32 : 0) + (bit & 7);
     };
     std::sort(bits, bits + moves, [&order](int a, int b) { return order(a) < order(b); });
@@ -196,6 +199,21 @@ Solver::ENTRY* Solver::probe() {
     return &entries[h & (entries.size() - 1)];
 }
 
+// Whether the slot holds this position: the same hands, leader and trump.
+bool Solver::holds(const ENTRY* entry) const {
+    return entry->leader == leader && entry->trumpless == trumpless &&
+           std::equal(hand, hand + 4, entry->hand);
+}
+
+// Takes the slot for this position, nothing yet known of its tricks.
+void Solver::keep(ENTRY* entry) const {
+    std::copy(hand, hand + 4, entry->hand);
+    entry->leader = static_cast<signed char>(leader);
+    entry->trumpless = trumpless;
+    entry->lower = 0;
+    entry->upper = static_cast<signed char>(countcards(hand[leader]));
+}
+
 // Each seat has one card left: the trick plays itself.
 int Solver::lasttrick() {
     int seat = leader;
@@ -204,7 +222,7 @@ int Solver::lasttrick() {
         trickseat[n] = static_cast<signed char>(seat);
         seat = nextactive(seat, sittingout, defenderout);
     }
-    return trickseat[trickwinner(trick, players)] % 2 == 0 ? 1 : 0;
+    return trickseat[trickwinner(trick, players, trumpless)] % 2 == 0 ? 1 : 0;
 }
 
 // Alpha-beta from here to the end of the deal: the tricks seats 0 and 2 take.
@@ -229,7 +247,7 @@ int Solver::search(int alpha, int beta) {
             return left;
         }
         entry = probe();
-        if (entry->leader == leader && std::equal(hand, hand + 4, entry->hand)) {
+        if (holds(entry)) {
             if (entry->lower >= beta || entry->lower == entry->upper) {
                 return entry->lower;
             }
@@ -241,10 +259,7 @@ int Solver::search(int alpha, int beta) {
             alpha0 = alpha;
             beta0 = beta;
         } else {
-            std::copy(hand, hand + 4, entry->hand);
-            entry->leader = static_cast<signed char>(leader);
-            entry->lower = 0;
-            entry->upper = static_cast<signed char>(left);
+            keep(entry);
         }
     }
     int bits[8];
@@ -256,7 +271,7 @@ int Solver::search(int alpha, int beta) {
         int value;
         if (count == players) {
             int savedleader = leader;
-            int winner = trickseat[trickwinner(trick, count)];
+            int winner = trickseat[trickwinner(trick, count, trumpless)];
             int gained = winner % 2 == 0 ? 1 : 0;
             signed char savedtrick[4];
             signed char savedseats[4];
@@ -288,11 +303,8 @@ int Solver::search(int alpha, int beta) {
     if (count == 0) {
         // The entry may have been taken by a deeper position meanwhile.
         entry = probe();
-        if (entry->leader != leader || !std::equal(hand, hand + 4, entry->hand)) {
-            std::copy(hand, hand + 4, entry->hand);
-            entry->leader = static_cast<signed char>(leader);
-            entry->lower = 0;
-            entry->upper = static_cast<signed char>(countcards(hand[leader]));
+        if (!holds(entry)) {
+            keep(entry);
         }
         if (best <= alpha0) {
             entry->upper = static_cast<signed char>(std::min<int>(entry->upper, best));

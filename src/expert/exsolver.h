@@ -19,10 +19,12 @@ struct OPENTABLE {
     // The cards of the trick in progress in the order played, from leader.
     signed char played = 0;
     signed char trick[4] = {-1, -1, -1, -1};
+    // A hand played with no trump: group 0 is a suit like the others.
+    bool trumpless = false;
 };
 
 // Who takes a finished trick, as an index into the order of play.
-int trickwinner(const signed char* trickbits, int count);
+int trickwinner(const signed char* trickbits, int count, bool trumpless = false);
 
 // The seat whose turn it is.
 int seattoplay(const OPENTABLE& table);
@@ -57,6 +59,7 @@ class Solver {
         signed char leader;
         signed char lower;
         signed char upper;
+        bool trumpless;
     };
 
     int search(int alpha, int beta);
@@ -64,6 +67,8 @@ class Solver {
     int generate(int seat, int* bits);
     void play(int seat, int bit);
     ENTRY* probe();
+    bool holds(const ENTRY* entry) const;
+    void keep(ENTRY* entry) const;
     void load(const OPENTABLE& table);
 
     CARDSET hand[4];
@@ -72,6 +77,7 @@ class Solver {
     int leader = 0;
     int count = 0;
     int players = 4;
+    bool trumpless = false;
     signed char trick[4];
     signed char trickseat[4];
     long visited = 0;

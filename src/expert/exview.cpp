@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cards/eutrump.h"
+
 namespace {
 
 bool contains(const signed char* cards, int count, signed char cardnum) {
@@ -168,6 +170,7 @@ OPENTABLE tableofdeal(const SEATVIEW& view, const SAMPLEDDEAL& deal) {
     }
     table.sittingout = view.sittingout;
     table.defenderout = view.defenderout;
+    table.trumpless = view.trumpsuit == notrump;
     table.leader = static_cast<signed char>(trickleader(view));
     int count = trickcards(view);
     table.played = static_cast<signed char>(count);

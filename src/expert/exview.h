@@ -12,7 +12,7 @@
 struct SEATVIEW {
     signed char seat = 0;
     signed char dealer = -1;
-    // -1 while bidding.
+    // -1 while bidding; notrump for a hand played with no trump.
     signed char trumpsuit = -1;
     signed char maker = -1;
     signed char alone = 0;
@@ -39,6 +39,8 @@ struct SEATVIEW {
     signed char dealerstuck = 0;
     // The house rules in force (the switches' flags).
     signed char canadian = 0;
+    // No trump may be named in the second round (/notrump).
+    signed char notrumpallowed = 0;
     // The open-hand player sees every hand; then these hold the others'
     // cards still in play.
     bool open = false;

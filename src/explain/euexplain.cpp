@@ -146,9 +146,10 @@ void tellhand(const SCOREINFO before[2]) {
     const int scorers = score[0].points != before[0].points ? 0 : 1;
     const int points = score[scorers].points - before[scorers].points;
     const int tricks = score[makers].tricks;
+    const char* how = gamedata.trumpsuit == notrump ? " named no trump: " : " made trump: ";
     const std::string made = std::string(text(player[gamedata.whomadetrump].name)) +
-                             (someonealone() ? " went alone: " : " made trump: ") +
-                             std::to_string(tricks) + (tricks == 1 ? " trick" : " tricks");
+                             (someonealone() ? " went alone: " : how) + std::to_string(tricks) +
+                             (tricks == 1 ? " trick" : " tricks");
     tellthetable(made, pointsline(makers, scorers, points));
 }
 

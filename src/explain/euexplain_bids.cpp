@@ -49,10 +49,14 @@ std::string firstroundwords(bool dealer, int result) {
     return result == bidalone ? made + " alone" : made;
 }
 
-// A second-round bid: a pass, or the suit named, alone or not.
+// A second-round bid: a pass, or the suit (or no trump) named, alone or
+// not, short enough for the field beside a name of ten letters.
 std::string secondroundwords(int result, signed char suit) {
     if (result == bidpassed) {
         return "pass";
+    }
+    if (suit == notrump) {
+        return result == bidalone ? "NT alone" : "no trump";
     }
     return result == bidalone ? suitsymbol(suit) + " alone" : "names " + suitsymbol(suit);
 }

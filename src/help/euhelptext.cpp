@@ -131,6 +131,10 @@ const char* const pages[helppagecount][helppagelines] = {
         "  /farmer    dealt three nines and tens or more, a player may give three",
         "             (nines first) for the three cards under the turned-up card,",
         "             one trade a deal. The computer always trades.",
+        "  /notrump   in round two a player may name no trump: no bowers, the",
+        "             jacks between ten and queen, the led suit takes each trick.",
+        "             The computer names it with three aces or more and no suit",
+        "             of more than two cards, alone with all four aces.",
     },
 };
 // clang-format on

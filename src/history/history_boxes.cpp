@@ -25,7 +25,7 @@ namespace {
 constexpr int boxleft = 12;
 constexpr int boxright = 69;
 constexpr int boxtop = 4;
-const char* const suitnames[4] = {"HEARTS", "DIAMONDS", "CLUBS", "SPADES"};
+const char* const suitnames[5] = {"HEARTS", "DIAMONDS", "CLUBS", "SPADES", "NO TRUMP"};
 
 struct LASTTRICK {
     int count = 0;

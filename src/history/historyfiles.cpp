@@ -119,7 +119,8 @@ std::string accuracycolumn(const ACCURACY& accuracy) {
 } // namespace
 
 // The games in which an answer was taken back are counted among the rest
-// and, when there are any, once more on a line of their own.
+// and, when there are any, once more on a line of their own; so are the
+// hands played with no trump, after the lone hands.
 std::vector<std::string> statisticslines(const std::string& name, const HISTORYSTATS& stats) {
     std::vector<std::string> lines = {
         "Statistics for " + name,
@@ -140,6 +141,12 @@ std::vector<std::string> statisticslines(const std::string& name, const HISTORYS
         levelline("Classic players:", stats.levels[0]),
         levelline("Expert players: ", stats.levels[1]),
     };
+    if (stats.notrumphands > 0) {
+        lines.insert(lines.begin() + 6, "No trump named in " + std::to_string(stats.notrumphands) +
+                                            " of " + std::to_string(stats.hands) + " hands" +
+                                            percent(stats.notrumphands, stats.hands) +
+                                            ", by your team " + std::to_string(stats.teamnotrump));
+    }
     if (stats.accuracy.decisions > 0) {
         lines.push_back("Your decisions: " + accuracytext(stats.accuracy));
         lines.push_back("In the last game: " + accuracytext(stats.lastgame));

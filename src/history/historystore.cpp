@@ -820,16 +820,18 @@ bool HistoryStore::statisticsofhands(const std::string& name, HISTORYSTATS* stat
         "SELECT count(*), coalesce(sum(points1), 0),"
         " coalesce(sum(maker % 2 = 1), 0), coalesce(sum(maker % 2 = 1 AND tricks1 < 3), 0),"
         " coalesce(sum(maker % 2 = 0), 0), coalesce(sum(maker % 2 = 0 AND tricks0 < 3), 0),"
-        " coalesce(sum(alone = 3), 0), coalesce(sum(alone = 3 AND tricks1 = 5), 0)"
+        " coalesce(sum(alone = 3), 0), coalesce(sum(alone = 3 AND tricks1 = 5), 0),"
+        " coalesce(sum(trump = 4), 0), coalesce(sum(trump = 4 AND maker % 2 = 1), 0)"
         " FROM hands JOIN games ON games.id = hands.game_id WHERE games.player = ?");
     hands.bind(name);
     if (hands.step() != SQLITE_ROW) {
         return fail("cannot read the statistics");
     }
-    int* figures[] = {&stats->hands,       &stats->points,     &stats->teammade,
-                      &stats->teameuchred, &stats->othersmade, &stats->otherseuchred,
-                      &stats->lonetried,   &stats->lonemarched};
-    for (int n = 0; n < 8; ++n) {
+    int* figures[] = {&stats->hands,       &stats->points,      &stats->teammade,
+                      &stats->teameuchred, &stats->othersmade,  &stats->otherseuchred,
+                      &stats->lonetried,   &stats->lonemarched, &stats->notrumphands,
+                      &stats->teamnotrump};
+    for (int n = 0; n < 10; ++n) {
         *figures[n] = hands.small(n);
     }
     return levelstatistics(name, stats) && accuracystatistics(name, stats);

@@ -30,6 +30,9 @@ struct HISTORYSTATS {
     int otherseuchred = 0;
     int lonetried = 0; // by the player
     int lonemarched = 0;
+    // Hands played with no trump (/notrump), and those the player's team named.
+    int notrumphands = 0;
+    int teamnotrump = 0;
     // The finished games in which an answer was taken back, and won.
     int undogames = 0;
     int undowon = 0;

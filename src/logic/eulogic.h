@@ -43,6 +43,11 @@ bool classicdefendalone(signed char person);
 // before tens and each in suit order, go to three (the cards a farmer's
 // hand gives).
 int farmercards(const signed char* hand, int count, signed char* three);
+// Under /notrump the classic computer names no trump, when no suit is worth
+// a bid, with three or more aces and no suit of more than two cards; with all
+// four aces it goes alone, short of the game's last 2 points. 0 pass, 1 make,
+// 2 alone.
+int classicjudgenotrump(const signed char* hand, int count, int teampoints, int target);
 // The seats playing this hand: 4, or 3 or 2 with seats sitting out.
 int seatsinhand();
 // The card the classic computer lays away from six: the lowest.

@@ -100,10 +100,25 @@ int classicbidturnedup(signed char person, signed char dealer) {
     return canadianloner == 1 && person == findpartner(dealer) ? canadianorder(result) : result;
 }
 
+// Under /notrump no trump comes after the suits and before a stuck dealer's
+// last resort.
 int classicbidother(signed char person, bool stuck, signed char* suit) {
     const PLAYERDATA& seat = player[person];
-    return classicjudgeother(seat.card, seat.totalcards, card[cardturnedup].suit, stuck,
-                             score[person % 2].points, maxpoints, suit);
+    signed char turnedsuit = card[cardturnedup].suit;
+    int points = score[person % 2].points;
+    if (notrumpbid == 1) {
+        int result = classicjudgeother(seat.card, seat.totalcards, turnedsuit, false, points,
+                                       maxpoints, suit);
+        if (result == pass) {
+            result = classicjudgenotrump(seat.card, seat.totalcards, points, maxpoints);
+            *suit = result == pass ? *suit : notrump;
+        }
+        if (result != pass || !stuck) {
+            return result;
+        }
+    }
+    return classicjudgeother(seat.card, seat.totalcards, turnedsuit, stuck, points, maxpoints,
+                             suit);
 }
 
 // The lowest-valued card sorts last.

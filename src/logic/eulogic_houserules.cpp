@@ -6,6 +6,7 @@
 namespace {
 
 constexpr int pass = 0;
+constexpr int maketrump = 1;
 constexpr int goalone = 2;
 
 } // namespace
@@ -39,6 +40,24 @@ int farmercards(const signed char* hand, int count, signed char* three) {
         }
     }
     return found;
+}
+
+int classicjudgenotrump(const signed char* hand, int count, int teampoints, int target) {
+    int aces = 0;
+    int suitcount[4] = {0, 0, 0, 0};
+    for (int n = 0; n < count; ++n) {
+        aces += hand[n] % 6 == 5 ? 1 : 0;
+        ++suitcount[hand[n] / 6];
+    }
+    for (int cards : suitcount) {
+        if (cards > 2) {
+            return pass;
+        }
+    }
+    if (aces == 4 && teampoints < target - 2) {
+        return goalone;
+    }
+    return aces >= 3 ? maketrump : pass;
 }
 
 // The makers' partner sits out when the maker is alone; under /defend a

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "cards/eutrump.h"
 #include "expert/explay.h"
 #include "expert/exscore.h"
 #include "expert/exview.h"
@@ -45,7 +46,7 @@ bool handsatfirstlead(const HISTORYHAND& hand, HANDS& hands) {
 } // namespace
 
 bool parofhand(const HISTORYHAND& hand, int* points) {
-    if (hand.deals.empty() || hand.trump < 0 || hand.trump > 3 || hand.maker < 0 ||
+    if (hand.deals.empty() || hand.trump < 0 || hand.trump > notrump || hand.maker < 0 ||
         hand.maker > 3) {
         return false;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "cards/eutrump.h"
 #include "review/reviewpar.h"
 #include "screen/eudialog.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 // The player sits in seat 3.
 constexpr int player = 3;
-const char* const suitwords[4] = {"Hearts", "Diamonds", "Clubs", "Spades"};
+const char* const suitwords[5] = {"Hearts", "Diamonds", "Clubs", "Spades", "No trump"};
 
 std::string cardname(int cardnum) {
     const char* ranks[6] = {"9", "10", "J", "Q", "K", "A"};
@@ -44,7 +45,7 @@ std::string bidname(bool firstround, int outcome, int suit, bool dealing) {
     if (firstround) {
         return outcome == bidalone ? "Alone" : dealing ? "Pick" : "Order";
     }
-    std::string name = suit >= 0 && suit < 4 ? suitwords[suit] : "?";
+    std::string name = suit >= 0 && suit <= notrump ? suitwords[suit] : "?";
     return outcome == bidalone ? name + " alone" : name;
 }
 

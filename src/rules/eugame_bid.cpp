@@ -18,7 +18,7 @@ constexpr int pass = 0;
 constexpr int maketrump = 1;
 constexpr int goalone = 2;
 
-const char* const suitnames[4] = {"HEARTS", "DIAMONDS", "CLUBS", "SPADES"};
+const char* const suitnames[5] = {"HEARTS", "DIAMONDS", "CLUBS", "SPADES", "NO TRUMP"};
 
 // The maker plays alone; the partner sits the hand out.
 void playalone(signed char person, signed char partner) {
@@ -90,18 +90,21 @@ bool ordersupalone(signed char person, signed char dealer) {
     return canadianloner == 1 && person == findpartner(dealer);
 }
 
-// Makes the suit trump for the seat; nobody holds a turned-up card.
+// Makes the suit trump for the seat; nobody holds a turned-up card. No trump
+// leaves every jack in its own suit.
 void nametrump(signed char suit, signed char person) {
     gamedata.trumpsuit = suit;
     setcardvalue(suit);
-    card[getleftbower(suit)].suit = suit;
+    if (suit != notrump) {
+        card[getleftbower(suit)].suit = suit;
+    }
     gamedata.whomadetrump = person;
     gamedata.whohascardturnedup = -1;
 }
 
 // A seat names trump in the second round.
 void nameothertrump(signed char person, signed char suit) {
-    speak(person, "Trumps Are", suitnames[suit]);
+    speak(person, suit == notrump ? "I Name" : "Trumps Are", suitnames[suit]);
     nametrump(suit, person);
     displaytrumpsuit(suit, text(player[person].name));
 }

@@ -47,6 +47,7 @@ signed char passbest = 1;
 signed char stickdealer = 0;
 signed char canadianloner = 0;
 signed char lonedefence = 0;
+signed char notrumpbid = 0;
 signed char farmershand = 0;
 signed char expertplay = 0;
 signed char mouseok = 1;

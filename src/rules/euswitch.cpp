@@ -26,7 +26,7 @@ const SWITCH switches[] = {
     {"/explain", &explain, 1},     {"/expert", &expertplay, 1},
     {"/hidden", &hiddenreplay, 1}, {"/canadian", &canadianloner, 1},
     {"/defend", &lonedefence, 1},  {"/farmer", &farmershand, 1},
-    {"/coach", &coach, 1},
+    {"/coach", &coach, 1},         {"/notrump", &notrumpbid, 1},
 };
 
 // A suggestion further than this from the word would be a guess.

@@ -17,6 +17,7 @@ const char usagetext[] =
     "  /canadian       the dealer's partner who orders up in round one must go alone\n"
     "  /defend         once trump is made a defender may defend alone; a lone euchre is 4\n"
     "  /farmer         dealt three nines and tens or more, trade three for the kitty\n"
+    "  /notrump        round two may name no trump: no bowers, the led suit wins\n"
     "  /explain        the table says what just happened (for newcomers)\n"
     "  /expert         the computer players sample the unseen cards and solve each deal\n"
     "  /hidden         with --replay: only what you saw, the other hands face down\n"

@@ -41,6 +41,9 @@ signed char turnedupsuit() {
 // How the trump panel says the suit was named: picked up by the dealer,
 // ordered up, or made in the second round.
 const char* howtrumpwasmade(signed char suit, const char* personname) {
+    if (suit == notrump) {
+        return "  Named";
+    }
     if (suit != turnedupsuit()) {
         return "Made Trump";
     }
@@ -50,7 +53,7 @@ const char* howtrumpwasmade(signed char suit, const char* personname) {
     return "Ordered Up";
 }
 
-constexpr const char* suitnames[4] = {"  HEARTS", " DIAMONDS", "  CLUBS", "  SPADES"};
+constexpr const char* suitnames[5] = {"  HEARTS", " DIAMONDS", "  CLUBS", "  SPADES", " NO TRUMP"};
 
 PANELWORDS panelwords = nullptr;
 
@@ -122,7 +125,7 @@ void displaytrumpsuit(signed char suit, const char* personname) {
     int length = static_cast<int>(std::strlen(personname));
     print(69 + (length < 10 ? (10 - length) / 2 : 0), 22, "%s", personname);
     print(69, 23, "%s", howtrumpwasmade(suit, personname));
-    if (suit >= 0 && suit <= 3) {
+    if (suit >= 0 && suit <= notrump) {
         print(69, 24, "%s", suitnames[suit]);
     }
     printpanelnote(suit);

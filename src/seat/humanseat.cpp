@@ -55,15 +55,15 @@ int askwhethertoname(bool stuck) {
 }
 
 // The suit, or cancelled, among the three other than the turned-down
-// card's. The hint weighs naming each suit the way the human chose to make
-// trump, alone or not.
+// card's, and no trump under /notrump. The hint weighs naming each the way
+// the human chose to make trump, alone or not.
 signed char askwhichsuit(int result) {
     ASKINGSCOPE asking(ASKING::whichsuit, human);
     static char textbuffer[100];
     std::snprintf(textbuffer, sizeof textbuffer, " %s, Make Which Suit Trump? ",
                   text(player[human].name));
     setdialog(textbuffer, "Choose One");
-    signed char suits[3];
+    signed char suits[4];
     int count = 0;
     for (signed char suit = 0; suit < 4; ++suit) {
         if (suit != card[cardturnedup].suit) {
@@ -71,11 +71,15 @@ signed char askwhichsuit(int result) {
             setbutton(suitbuttons[suit], suithotkeys[suit]);
         }
     }
+    if (notrumpbid == 1) {
+        suits[count++] = notrump;
+        setbutton("<N>O TRUMP", 'n');
+    }
     setbutton("C<A>NCEL", 'a');
     offerhint(result == alonebutton ? hintwhichsuitalone : hintwhichsuit);
     offerundo(undowithin);
     opendialogbox(questiondialog);
-    return dialog.currentbutton == 3 ? cancelled : suits[dialog.currentbutton];
+    return dialog.currentbutton == count ? cancelled : suits[dialog.currentbutton];
 }
 
 } // namespace

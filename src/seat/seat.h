@@ -20,8 +20,8 @@ class Seat {
 
     // Round one: whether the dealer is to take the turned-up card.
     bool firstround(signed char person, signed char dealer);
-    // Round two: the suit the seat names, or -1 for a pass, which a stuck
-    // dealer may not give.
+    // Round two: the suit the seat names (notrump under /notrump), or -1 for
+    // a pass, which a stuck dealer may not give.
     signed char secondround(signed char person, bool stuck);
     // Asked of the seat that has just made trump, in either round.
     bool goalone(signed char person);

@@ -2,13 +2,17 @@
 
 namespace {
 
-// The suits other than the turned-down card's, as round two offers them.
+// The suits other than the turned-down card's, as round two offers them,
+// and no trump under /notrump.
 std::vector<signed char> othersuits(const TABLE& at) {
     std::vector<signed char> suits;
     for (signed char suit = 0; suit < 4; ++suit) {
         if (suit != at.cardturnedup / 6) {
             suits.push_back(suit);
         }
+    }
+    if (notrumpbid == 1) {
+        suits.push_back(notrump);
     }
     return suits;
 }

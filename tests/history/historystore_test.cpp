@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "cards/eutrump.h"
 #include "history/history.h"
 #include "history/history_fixture.h"
 #include "history/historyfiles.h"
@@ -119,6 +120,35 @@ TEST_F(HistoryStoreTest, StatisticsCountOnlyThePlayersGames) {
     EXPECT_EQ(lines[5], "Your lone hands: 1 tried, 1 marched");
     EXPECT_EQ(lines[6], "Classic players: 1 games, won 1 (100%), points per hand 2.33");
     EXPECT_EQ(lines[7], "Expert players:  1 games, won 0 (0%), points per hand 1.00");
+}
+
+// Hands played with no trump are counted on a line of their own after the
+// lone hands, with those the player's team named; without any there is none.
+TEST_F(HistoryStoreTest, NoTrumpHandsAreCountedAfterTheLoneHands) {
+    HistoryStore store;
+    ASSERT_TRUE(store.open(file(), ACCESS::write));
+    HISTORYGAME game = samplegame("ANNA");
+    game.switches = "/notrump";
+    HISTORYHAND named = samplehand(1, 0, 0); // team 1 makes
+    named.trump = notrump;
+    HISTORYHAND theirs = samplehand(2, 0, 1);
+    theirs.trump = notrump;
+    theirs.maker = 2;
+    ASSERT_TRUE(store.writehand(&game, named));
+    ASSERT_TRUE(store.writehand(&game, theirs));
+    ASSERT_TRUE(store.writehand(&game, samplehand(3, 0, 2)));
+
+    HISTORYSTATS stats;
+    ASSERT_TRUE(store.statistics("ANNA", &stats)) << store.error();
+    EXPECT_EQ(stats.notrumphands, 2);
+    EXPECT_EQ(stats.teamnotrump, 1);
+    std::vector<std::string> lines = statisticslines("ANNA", stats);
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[6], "No trump named in 2 of 3 hands (67%), by your team 1");
+    EXPECT_EQ(lines[7].rfind("Classic players:", 0), 0u);
+
+    stats.notrumphands = 0;
+    EXPECT_EQ(statisticslines("ANNA", stats).size(), 8u);
 }
 
 // Each share the F3 box and --stats print, at figures where rounding and

@@ -178,6 +178,21 @@ TEST_F(HouseRulesTest, StuckDealersAndOtherTargetsKeepEveryRuleOfTheTable) {
     EXPECT_GT(total.played.stuckquestions, 0);
 }
 
+// With no trump on offer the player names it now and then, the checker
+// takes every such trick from the led suit's highest card, and a stuck
+// dealer may name it too.
+TEST_F(HouseRulesTest, NoTrumpGamesKeepEveryRuleOfTheTable) {
+    HOUSERUN total;
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        HOUSERUN run = playonegame(seed, {"/NOTRUMP", "/stick"});
+        EXPECT_EQ(notrumpbid, 1);
+        total.checked.notrumphands += run.checked.notrumphands;
+        total.played.notrumps += run.played.notrumps;
+    }
+    EXPECT_GT(total.played.notrumps, 0);
+    EXPECT_GE(total.checked.notrumphands, total.played.notrumps);
+}
+
 class SeedTest : public WholeGameTest {
   protected:
     // The hands of the first deal and the turned-up card, seen when the

@@ -30,7 +30,8 @@ constexpr unsigned expertshare = 10;
 // turn each rule alone and then all of them together (in capitals: any
 // letter case will do); the cycle runs on every seventh seed, so that it
 // falls across the other switches' shares.
-const char* const houserules[] = {"/canadian", "/defend", "/farmer", "/CANADIAN /DEFEND /FARMER"};
+const char* const houserules[] = {"/canadian", "/defend", "/farmer", "/notrump",
+                                  "/CANADIAN /DEFEND /FARMER /NOTRUMP"};
 constexpr unsigned houseruleshare = 3;
 
 // The switches for a seed: every third run sticks the dealer, every fourth

@@ -200,10 +200,14 @@ void GameChecker::takesnapshot() {
     hand.maker = gamedata.whomadetrump;
     hand.loaner = gamedata.loaner;
     hand.roundtwo = gamedata.whohascardturnedup == -1;
+    hand.notrump = gamedata.trumpsuit == notrump;
     // Card numbers run suit by suit, six to a suit: the suit as dealt, before
     // a jack turned down could join the trumps as their left bower.
     if (hand.roundtwo && gamedata.trumpsuit == cardturnedup / 6) {
         fail("the suit turned down was named trump");
+    }
+    if (gamedata.trumpsuit == notrump && (notrumpbid == 0 || !hand.roundtwo)) {
+        fail(notrumpbid == 0 ? "no trump named without /notrump" : "no trump named in round one");
     }
     hand.humanalone = player[human].isalone;
     hand.lonedefender = aloneinteam(1 - hand.maker % 2);
@@ -465,6 +469,7 @@ void GameChecker::checkstoppedplay() {
     CHECKCOUNTS& c = counts;
     c.lonehands += hand.loaner;
     c.roundtwohands += hand.roundtwo ? 1 : 0;
+    c.notrumphands += hand.notrump ? 1 : 0;
     c.humanmade += hand.maker == human ? 1 : 0;
     c.humanalone += hand.humanalone;
     c.partneralone += hand.partneralone;
@@ -565,6 +570,31 @@ void GameChecker::checklead() {
         signed char person = -1;
         gethighcard(&highcard, &person);
         trickwinner = person;
+        checknotrumpwinner(person);
+    }
+}
+
+// With no trump the highest card of the led suit by its printed rank, nine
+// to ace with the jack between ten and queen, takes the trick; every card
+// keeps its own suit.
+void GameChecker::checknotrumpwinner(int winner) const {
+    if (gamedata.trumpsuit != notrump) {
+        return;
+    }
+    const CARDPILE& pile = gamedata.cardpile;
+    int best = 0;
+    for (int n = 0; n < pile.index; ++n) {
+        signed char cardnum = pile.card[n];
+        if (card[cardnum].suit != cardnum / 6) {
+            fail("card " + std::to_string(cardnum) + " left its suit with no trump");
+        }
+        if (cardnum / 6 == pile.card[0] / 6 && cardnum % 6 > pile.card[best] % 6) {
+            best = n;
+        }
+    }
+    if (pile.player[best] != winner) {
+        fail("with no trump seat " + std::to_string(winner) + " took a trick seat " +
+             std::to_string(pile.player[best]) + " won with the led suit's highest card");
     }
 }
 
@@ -609,6 +639,9 @@ void GameChecker::checkplayscreen() const {
     if (screentext(69 + (length < 10 ? (10 - length) / 2 : 0), 22, length) != maker) {
         fail(std::string("the trump panel does not name the maker ") + maker + ": \"" +
              screentext(69, 22, 12) + "\"");
+    }
+    if (gamedata.trumpsuit == notrump && screentext(69, 24, 9) != " NO TRUMP") {
+        fail("the trump panel shows \"" + screentext(69, 24, 9) + "\" with no trump");
     }
     checkscoreboard();
     if (sortok == 1 && player[human].isingame == 1 && !arranged(player[human])) {

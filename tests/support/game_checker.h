@@ -10,7 +10,8 @@
 // orders up under /canadian, a lone defender only under /defend and its
 // euchre worth 4, and under /farmer one trade at most a deal, of three
 // nines and tens from a hand dealt three or more for the three cards no
-// seat holds. It also checks who leads each trick and what the screen
+// seat holds, and no trump only under /notrump, in round two, each trick to
+// the led suit's highest card. It also checks who leads each trick and what the screen
 // shows meanwhile: the centre swept between tricks, the name tags, the dealer
 // and lead labels, the trump panel, the score board, the human's hand
 // arranged for trump, and in the second round of bidding the turned-up card
@@ -49,10 +50,13 @@ struct CHECKCOUNTS {
     int playedonfromthreenil = 0;
     // Second-round hands made by the dealer with "/stick" on.
     int dealernamedunderstick = 0;
+    // Hands played with no trump ("/notrump").
+    int notrumphands = 0;
 };
 
 struct HANDSNAPSHOT {
     signed char maker = -1;
+    bool notrump = false;
     signed char loaner = 0;
     bool roundtwo = false;
     signed char humanalone = 0;
@@ -89,6 +93,7 @@ class GameChecker {
     void checkstoppedplay();
     void checkgameover();
     void checklead();
+    void checknotrumpwinner(int winner) const;
     void checkplayscreen() const;
     void checkscoreboard() const;
     void checkdealscreen() const;

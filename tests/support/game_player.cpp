@@ -165,9 +165,13 @@ void GamePlayer::answerquestion() {
         break;
     }
     case QUESTION::choosesuit: {
-        int choice = choosebutton({30, 30, 30, 10});
-        if (choice == 3) {
+        // Under /notrump a NO TRUMP button stands before the cancel.
+        int choice = dialog.numbuttons == 5 ? choosebutton({20, 20, 20, 30, 10})
+                                            : choosebutton({30, 30, 30, 10});
+        if (choice == dialog.numbuttons - 1) {
             ++counts.cancels;
+        } else if (choice == 3) {
+            ++counts.notrumps;
         }
         pressbutton(choice);
         break;

@@ -23,6 +23,7 @@ struct PLAYERCOUNTS {
     int roundtwoalone = 0;
     int stuckquestions = 0;
     int cancels = 0;
+    int notrumps = 0;
     int cardschosen = 0;
     int renegetries = 0;
     int refusals = 0;

@@ -40,6 +40,7 @@ void resetflags() {
     canadianloner = 0;
     lonedefence = 0;
     farmershand = 0;
+    notrumpbid = 0;
     expertplay = 0;
     std::fill(std::begin(seatstyle), std::end(seatstyle), classicstyle);
     mouseok = 1;
