@@ -33,17 +33,17 @@ SEATVIEW humanknowledge() {
     return view;
 }
 
-std::vector<ANSWERWORTH> worthofanswers(QUESTION question, const SEATVIEW& view) {
+std::vector<ANSWERWORTH> worthofanswers(WORTHQUESTION question, const SEATVIEW& view) {
     switch (question) {
-    case QUESTION::firstround:
+    case WORTHQUESTION::firstround:
         return bidworths(expertturnedup(view));
-    case QUESTION::secondround:
+    case WORTHQUESTION::secondround:
         return bidworths(expertothertrump(view));
-    case QUESTION::discard:
+    case WORTHQUESTION::discard:
         return cardworths(expertdiscard(view));
-    case QUESTION::partnercard:
+    case WORTHQUESTION::partnercard:
         return cardworths(expertpartnercard(view));
-    case QUESTION::play:
+    case WORTHQUESTION::play:
         break;
     }
     return cardworths(expertcard(view));

@@ -8,7 +8,7 @@
 
 #include "expert/exview.h"
 
-enum class QUESTION { firstround, secondround, discard, partnercard, play };
+enum class WORTHQUESTION { firstround, secondround, discard, partnercard, play };
 
 struct ANSWERWORTH {
     int outcome = -1; // a bid's: 0 pass, 1 make (or order up), 2 alone
@@ -23,4 +23,4 @@ SEATVIEW humanknowledge();
 
 // Every answer open, the expert's best first; a card that is the only one
 // allowed comes alone and unweighed.
-std::vector<ANSWERWORTH> worthofanswers(QUESTION question, const SEATVIEW& view);
+std::vector<ANSWERWORTH> worthofanswers(WORTHQUESTION question, const SEATVIEW& view);

@@ -12,7 +12,7 @@
 namespace {
 
 struct NOTE {
-    QUESTION question;
+    WORTHQUESTION question;
     int deal;
     int trick;
     SEATVIEW view;
@@ -36,22 +36,22 @@ bool worthskept() {
     return keepworths == -1 ? !headless_running() : keepworths == 1;
 }
 
-bool noted(ASKING asking, QUESTION* question) {
+bool noted(ASKING asking, WORTHQUESTION* question) {
     switch (asking) {
     case ASKING::firstround:
-        *question = QUESTION::firstround;
+        *question = WORTHQUESTION::firstround;
         return true;
     case ASKING::secondround:
-        *question = QUESTION::secondround;
+        *question = WORTHQUESTION::secondround;
         return true;
     case ASKING::discard:
-        *question = QUESTION::discard;
+        *question = WORTHQUESTION::discard;
         return true;
     case ASKING::partnercard:
-        *question = QUESTION::partnercard;
+        *question = WORTHQUESTION::partnercard;
         return true;
     case ASKING::play:
-        *question = QUESTION::play;
+        *question = WORTHQUESTION::play;
         return true;
     default:
         return false;
@@ -59,7 +59,7 @@ bool noted(ASKING asking, QUESTION* question) {
 }
 
 void notequestion(const ASKED& asked) {
-    QUESTION question;
+    WORTHQUESTION question;
     if (asked.chair != human || !noted(asked.asking, &question)) {
         return;
     }
@@ -72,8 +72,8 @@ NOTE* waiting(bool bid) {
     if (notes.empty() || notes.back().answered) {
         return nullptr;
     }
-    QUESTION question = notes.back().question;
-    bool isbid = question == QUESTION::firstround || question == QUESTION::secondround;
+    WORTHQUESTION question = notes.back().question;
+    bool isbid = question == WORTHQUESTION::firstround || question == WORTHQUESTION::secondround;
     return isbid == bid ? &notes.back() : nullptr;
 }
 
@@ -90,7 +90,7 @@ const ANSWERWORTH* givenamong(const std::vector<ANSWERWORTH>& worths, const NOTE
     return nullptr;
 }
 
-DECISIONKIND kindof(QUESTION question) {
+DECISIONKIND kindof(WORTHQUESTION question) {
     return static_cast<DECISIONKIND>(static_cast<int>(question));
 }
 
