@@ -5,7 +5,9 @@
 #include "cards/eutrump.h"
 #include "expert/exclassic.h"
 #include "expert/exhouserules.h"
+#include "expert/exlead.h"
 #include "expert/explay.h"
+#include "expert/exrandom.h"
 #include "expert/exscore.h"
 #include "expert/exthreads.h"
 #include "logic/eulogic.h"
@@ -64,7 +66,7 @@ class BidPlayout {
             }
         }
         int leader = nextinplay(view.dealer, sittingout);
-        int even = tricksofdeal(dealt, trumpsuit, sittingout, leader);
+        int even = tricksfromlead(dealt, contract, sittingout, leader);
         int makerside = contract.maker % 2;
         return handpoints(makerside, contract.alone, makerside == 0 ? even : 5 - even);
     }
@@ -99,6 +101,34 @@ class BidPlayout {
     }
 
   private:
+    // The whole deal from its first lead, the lead made open or from the
+    // leader's own view as the settings say.
+    int tricksfromlead(const HAND* dealt, const CONTRACT& contract, int sittingout,
+                       int leader) const {
+        int samples = view.settings.leadsamples;
+        if (samples == 0) {
+            return tricksofdeal(dealt, contract.trumpsuit, sittingout, leader);
+        }
+        const HAND& dealers = dealt[static_cast<int>(view.dealer)];
+        bool known = contract.pickup && view.dealer != sittingout &&
+                     std::find(dealers.begin(), dealers.end(), view.upcard) != dealers.end();
+        OPENINGDEAL opening{dealt, contract.trumpsuit, sittingout, leader,
+                            known ? view.upcard : static_cast<signed char>(-1)};
+        return tricksafterownlead(opening, samples, seedofdeal(dealt, contract));
+    }
+
+    // A seed of the deal and the contract, so that every thread draws the
+    // leader's deals alike.
+    static std::uint64_t seedofdeal(const HAND* dealt, const CONTRACT& contract) {
+        std::vector<signed char> bytes = {static_cast<signed char>(contract.maker),
+                                          static_cast<signed char>(contract.trumpsuit),
+                                          static_cast<signed char>(contract.alone)};
+        for (int seat = 0; seat < 4; ++seat) {
+            bytes.insert(bytes.end(), dealt[seat].begin(), dealt[seat].end());
+        }
+        return seedofbytes(bytes.data(), static_cast<int>(bytes.size()), 0x1ead);
+    }
+
     // The seat's second-round bid the classic way; a stuck dealer must name a suit.
     bool namesuit(int seat, CONTRACT* contract) const {
         int suit = -1;

@@ -10,5 +10,6 @@ EXPERTSETTINGS pimcsettings() {
     settings.buriedupcard = false;
     settings.passedupcard = false;
     settings.statedtiebreak = false;
+    settings.leadsamples = 0;
     return settings;
 }

@@ -16,6 +16,9 @@ struct EXPERTSETTINGS {
     // Cards of equal worth and points go by a stated rule (explay.h), not
     // to the first one held.
     bool statedtiebreak = true;
+    // A bid's playout opens with a lead chosen over this many deals of the
+    // hands the leader cannot see; 0 leads with every hand open.
+    int leadsamples = 6;
 };
 
 // The settings of the expert seats; the soak and the bench lower the samples.
