@@ -18,7 +18,7 @@ struct EXPERTSETTINGS {
     bool statedtiebreak = true;
     // A bid's playout opens with a lead chosen over this many deals of the
     // hands the leader cannot see; 0 leads with every hand open.
-    int leadsamples = 6;
+    int leadsamples = 3;
 };
 
 // The settings of the expert seats; the soak and the bench lower the samples.
