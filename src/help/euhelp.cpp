@@ -9,6 +9,7 @@
 #include "cards/eutable.h"
 #include "devices/eukeybd.h"
 #include "devices/eumouse.h"
+#include "devices/euoverlaykey.h"
 #include "devices/euscreen.h"
 #include "help/euhelptext.h"
 #include "overlay/overlay.h"
@@ -24,7 +25,7 @@ constexpr int pgupkey = 0x4900;
 constexpr int pgdnkey = 0x5100;
 constexpr int upkey = 0x4800;
 constexpr int downkey = 0x5000;
-constexpr int closehelp = 0;
+constexpr int closehelp = overlayclicked;
 
 // Draws the page in the help box, the keys that turn it in the footer. A box
 // ends a column short of its x2: the screen's width plus one covers the last
@@ -48,39 +49,6 @@ void bossfromhelp() {
     escapequeued = 0;
     boss();
     escapequeued = 1;
-}
-
-// A click closes; both buttons are the boss screen, as everywhere.
-bool clickcloses() {
-    MOUSESTATUS mouse;
-    getmouseposition(&mouse);
-    if (mouse.leftbutton != 1 && mouse.rightbutton != 1) {
-        return false;
-    }
-    readmouseclick(&mouse);
-    bool chord = mouse.leftbutton == 1 && mouse.rightbutton == 1;
-    waitformouserelease();
-    if (chord) {
-        bossfromhelp();
-        return false;
-    }
-    return true;
-}
-
-// The next key, or closehelp for a click; the boss keys show the boss screen meanwhile.
-int readhelpkey() {
-    for (;;) {
-        if (getkey(1) != 0) {
-            int key = getkey(0);
-            if (key != altspacekey && key != ctrlspacekey) {
-                return key;
-            }
-            bossfromhelp();
-        }
-        if (clickcloses()) {
-            return closehelp;
-        }
-    }
 }
 
 // The short tone of a key with no page to turn to.
@@ -134,7 +102,7 @@ void displayhelpscreen() {
     while (page >= 0) {
         drawhelppage(page);
         clear_keyboard();
-        page = turnpage(page, readhelpkey());
+        page = turnpage(page, readoverlaykey(bossfromhelp));
     }
     clear_keyboard();
     overlay.close();

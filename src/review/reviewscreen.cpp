@@ -8,6 +8,7 @@
 #include "cards/eutable.h"
 #include "devices/eukeybd.h"
 #include "devices/eumouse.h"
+#include "devices/euoverlaykey.h"
 #include "devices/euscreen.h"
 #include "history/history.h"
 #include "history/historyrecord.h"
@@ -24,7 +25,7 @@ constexpr int upkey = 0x4800;
 constexpr int downkey = 0x5000;
 constexpr int pgupkey = 0x4900;
 constexpr int pgdnkey = 0x5100;
-constexpr int closereview = 0;
+constexpr int closereview = overlayclicked;
 constexpr int firstrow = 4;
 constexpr int pagerows = 18;
 
@@ -83,38 +84,6 @@ void drawreview(const std::vector<std::string>& lines, int top) {
     printtext(4, 23, "Up, Down, PgUp, PgDn scroll   any other key closes");
 }
 
-// A click closes; both buttons are the boss screen, as everywhere.
-bool clickcloses() {
-    MOUSESTATUS mouse;
-    getmouseposition(&mouse);
-    if (mouse.leftbutton != 1 && mouse.rightbutton != 1) {
-        return false;
-    }
-    readmouseclick(&mouse);
-    bool chord = mouse.leftbutton == 1 && mouse.rightbutton == 1;
-    waitformouserelease();
-    if (chord) {
-        boss();
-        return false;
-    }
-    return true;
-}
-
-int readreviewkey() {
-    for (;;) {
-        if (getkey(1) != 0) {
-            int key = getkey(0);
-            if (key != altspacekey && key != ctrlspacekey) {
-                return key;
-            }
-            boss();
-        }
-        if (clickcloses()) {
-            return closereview;
-        }
-    }
-}
-
 // The first line shown after the key, or -1 when the key closes.
 int scroll(int top, int key, int count) {
     int last = std::max(count - pagerows, 0);
@@ -154,7 +123,7 @@ void displayreview() {
     while (top >= 0) {
         drawreview(lines, top);
         clear_keyboard();
-        top = scroll(top, readreviewkey(), static_cast<int>(lines.size()));
+        top = scroll(top, readoverlaykey(boss), static_cast<int>(lines.size()));
     }
     clear_keyboard();
     overlay.close();
