@@ -16,4 +16,9 @@ grep -qxF "calibrate: alone          4           all      4    +1.272  +1.750  +
     <<<"$output" || { echo "FAIL: the dealer's lone bids changed:"; echo "$output"; exit 1; }
 "$calibrate" classic expert --pairs 1 >/dev/null 2>&1
 (($? == 2)) || { echo "FAIL: classic bids are not judged and must be refused"; exit 1; }
+# Seeds go as far as the match's; past them the command line is refused.
+"$calibrate" pimc classic --pairs 1 --seed 4000000000 --jobs 2 >/dev/null 2>&1 || {
+    echo "FAIL: a seed the match takes was refused"; exit 1; }
+"$calibrate" pimc classic --pairs 1 --seed 4294967296 >/dev/null 2>&1
+(($? == 2)) || { echo "FAIL: a seed past the largest was not refused"; exit 1; }
 echo "passed"

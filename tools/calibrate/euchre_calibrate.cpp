@@ -8,6 +8,8 @@
 // pimc or open). Prints the table, one line a cell, then the totals.
 #include <unistd.h>
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -129,11 +131,13 @@ bool styleof(const char* name, signed char* style) {
     return false;
 }
 
-// A whole number from least on, else the usage error.
-bool numberof(const char* text, unsigned least, unsigned* value) {
+// A whole number from least to most, else the usage error.
+bool numberof(const char* text, unsigned least, unsigned long most, unsigned* value) {
     char* end = nullptr;
+    errno = 0;
     unsigned long read = std::strtoul(text, &end, 10);
-    if (text[0] < '0' || text[0] > '9' || *end != '\0' || read < least || read > 1000000) {
+    if (text[0] < '0' || text[0] > '9' || *end != '\0' || errno == ERANGE || read < least ||
+        read > most) {
         return false;
     }
     *value = static_cast<unsigned>(read);
@@ -164,8 +168,10 @@ int main(int argc, char** argv) {
                            : std::strcmp(argv[n], "--seed") == 0 ? &firstseed
                            : std::strcmp(argv[n], "--jobs") == 0 ? &jobs
                                                                  : nullptr;
+        // Any seed the match takes; a million pairs or jobs at most.
         unsigned least = target == &firstseed ? 0 : 1;
-        if (target == nullptr || n + 1 >= argc || !numberof(argv[n + 1], least, target)) {
+        unsigned long most = target == &firstseed ? UINT_MAX : 1000000;
+        if (target == nullptr || n + 1 >= argc || !numberof(argv[n + 1], least, most, target)) {
             return usage(argv[0]);
         }
     }
