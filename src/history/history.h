@@ -95,6 +95,10 @@ bool loadresume(const std::string& path, std::int64_t id, HISTORYGAME* game,
 
 // Replay: the dialogs take the human's recorded answers instead of keys.
 bool historyreplaying();
+// The hand in progress was played before: a replay's, or one that a rewind
+// plays again on its way back to a question (already recorded, weighed and
+// coached when it was first played).
+bool historyplaysagain();
 // The recorder's side of a replay: the hooks check against this game until
 // it ends.
 void historyreplaybegins(const HISTORYGAME& game);

@@ -187,6 +187,10 @@ void historyanswer(signed char choice, int offered) {
     writeanswers();
 }
 
+bool historyplaysagain() {
+    return historyreplaying() || (rewinding && recordedbefore(historystate.hand.number));
+}
+
 GIVENANSWER historygivenanswer(int count) {
     if (historyreplaying()) {
         return {ANSWERWAY::shown, historynextanswer(count)};

@@ -104,7 +104,7 @@ std::vector<std::string> coachlines(const std::vector<HISTORYDECISION>& decision
 }
 
 void coachafterhand() {
-    if (coach != 1 || historyreplaying()) {
+    if (coach != 1 || historyplaysagain()) {
         return;
     }
     std::vector<std::string> lines = coachlines(reviewlastweighed(), playerdealt());

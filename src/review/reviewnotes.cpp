@@ -181,7 +181,7 @@ void reviewhandends() {
     lastnotes = std::move(notes);
     notes.clear();
     lastisweighed = false;
-    if (historykept() && worthskept()) {
+    if (historykept() && worthskept() && !historyplaysagain()) {
         historydecisions(reviewlastweighed());
     }
 }

@@ -7,14 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "expert/exsettings.h"
 #include "history/history_fixture.h"
 #include "history/historyfiles.h"
 #include "history/historystate.h"
 #include "history/historystore.h"
 #include "history/state_player.h"
+#include "overlay/overlay.h"
 #include "platform/speaker.h"
+#include "review/reviewnotes.h"
 #include "rules/program_fixture.h"
 #include "screen/eudialog.h"
+#include "support/question.h"
 #include "table/asking.h"
 
 namespace {
@@ -129,6 +133,57 @@ TEST_F(UndoTest, AtTheFirstQuestionOfTheHandOnlyATone) {
         player.places.begin();
     EXPECT_EQ(differences(player.seen[firstofhand2], pressedon), "");
     EXPECT_EQ(readback(historyfile("first")).undos, 0);
+}
+
+// With /coach and the worths kept, an undo plays the hands before again on
+// its way back: none of them is coached a second time, and the worths
+// stored for every hand are those of the uncut game.
+TEST_F(UndoTest, HandsPlayedAgainAreNeitherCoachedNorWeighedAgain) {
+    const EXPERTSETTINGS saved = expertsettings;
+    expertsettings = EXPERTSETTINGS{24, 16, 20};
+    reviewkeepworths(true);
+    auto coached = [&](StatePlayer& player, const char* file, std::vector<int>& hands) {
+        restart();
+        writeconfig(9, "TESTER");
+        headless_on_wait([&] {
+            if (overlayopen(OVERLAY::review)) {
+                hands.push_back(historystate.game.handcount);
+                presskey(' ');
+                return;
+            }
+            player.onwait();
+        });
+        return run({"euchre", "--seed", "1", "--history", historyfile(file), "/coach"});
+    };
+    StatePlayer uncut;
+    std::vector<int> uncutboxes;
+    ASSERT_EQ(coached(uncut, "uncut", uncutboxes).status, 0);
+    ASSERT_FALSE(uncutboxes.empty()) << "no hand of the game was coached";
+    const int undohand = uncutboxes.front() + 1;
+
+    StatePlayer undoing;
+    std::vector<int> undoneboxes;
+    int cards = 0;
+    undoing.undowhen = [&] {
+        return historystate.hand.number == undohand && cardquestion() && ++cards == 2;
+    };
+    ASSERT_EQ(coached(undoing, "undone", undoneboxes).status, 0);
+    expertsettings = saved;
+    reviewkeepworths(false);
+    ASSERT_GE(cards, 2) << "the undo was not pressed";
+    EXPECT_EQ(undoneboxes, uncutboxes);
+    const HISTORYGAME whole = readback(historyfile("uncut"));
+    const HISTORYGAME again = readback(historyfile("undone"));
+    ASSERT_EQ(again.hands.size(), whole.hands.size());
+    for (std::size_t hand = 0; hand < whole.hands.size(); ++hand) {
+        const std::vector<HISTORYDECISION>& want = whole.hands[hand].decisions;
+        const std::vector<HISTORYDECISION>& got = again.hands[hand].decisions;
+        ASSERT_EQ(got.size(), want.size()) << "hand " << hand + 1;
+        for (std::size_t n = 0; n < want.size(); ++n) {
+            EXPECT_EQ(got[n].worth, want[n].worth) << "hand " << hand + 1;
+            EXPECT_EQ(got[n].bestworth, want[n].bestworth) << "hand " << hand + 1;
+        }
+    }
 }
 
 // The marks of an unfinished game with undo are wider than the score's
