@@ -8,19 +8,11 @@
 #include "expert/exbid.h"
 #include "expert/expert.h"
 #include "expert/explay.h"
+#include "expert/exworth.h"
 
 namespace {
 
 const char* const suitwords[5] = {"Hearts", "Diamonds", "Clubs", "Spades", "No trump"};
-
-// The human's view, never the open hands, whatever the seat's style.
-SEATVIEW humanview() {
-    signed char style = seatstyle[human];
-    seatstyle[human] = expertstyle;
-    SEATVIEW view = viewofseat(human);
-    seatstyle[human] = style;
-    return view;
-}
 
 // The card's short name: rank then the suit's code page symbol, as the hand
 // shows it; a terminal without the symbols shows their letters ("10H").
@@ -62,7 +54,7 @@ bool cardhint(DIALOGHINT* hint, const CARDCHOICE& choice) {
 // after them: the best to name for the answer already given, with the worth
 // of naming each.
 bool suithint(DIALOGHINT* hint, int answer) {
-    BIDCHOICE choice = expertothertrump(humanview());
+    BIDCHOICE choice = expertothertrump(humanknowledge());
     const BIDWORTH* best = bestof(choice, answer);
     int button = 0;
     for (signed char suit = 0; suit <= notrump; ++suit) {
@@ -85,7 +77,7 @@ bool suithint(DIALOGHINT* hint, int answer) {
 } // namespace
 
 bool hintturnedup(DIALOGHINT* hint) {
-    SEATVIEW view = humanview();
+    SEATVIEW view = humanknowledge();
     BIDCHOICE choice = expertturnedup(view);
     hint->button = static_cast<signed char>(choice.answer());
     const char* labels[3] = {"Pass", view.dealer == human ? "Pick" : "Order", "Alone"};
@@ -96,7 +88,7 @@ bool hintturnedup(DIALOGHINT* hint) {
 }
 
 bool hintwhethertoname(DIALOGHINT* hint) {
-    const SEATVIEW view = humanview();
+    const SEATVIEW view = humanknowledge();
     BIDCHOICE choice = expertothertrump(view);
     // A stuck dealer's question has no pass button in front of the others.
     const bool stuck = view.dealerstuck != 0 && view.seat == view.dealer;
@@ -122,13 +114,13 @@ bool hintwhichsuitalone(DIALOGHINT* hint) {
 }
 
 bool hintcard(DIALOGHINT* hint) {
-    return cardhint(hint, expertcard(humanview()));
+    return cardhint(hint, expertcard(humanknowledge()));
 }
 
 bool hintdiscard(DIALOGHINT* hint) {
-    return cardhint(hint, expertdiscard(humanview()));
+    return cardhint(hint, expertdiscard(humanknowledge()));
 }
 
 bool hintpartnercard(DIALOGHINT* hint) {
-    return cardhint(hint, expertpartnercard(humanview()));
+    return cardhint(hint, expertpartnercard(humanknowledge()));
 }

@@ -2,26 +2,12 @@
 // farmer's trade, weighed as the expert weighs them for itself.
 #include <vector>
 
-#include "cards/eutable.h"
 #include "expert/exhint.h"
 #include "expert/exhouserules.h"
-#include "expert/expert.h"
-
-namespace {
-
-// The human's view, never the open hands, whatever the seat's style.
-SEATVIEW humanseatview() {
-    signed char style = seatstyle[human];
-    seatstyle[human] = expertstyle;
-    SEATVIEW view = viewofseat(human);
-    seatstyle[human] = style;
-    return view;
-}
-
-} // namespace
+#include "expert/exworth.h"
 
 bool hintdefendalone(DIALOGHINT* hint) {
-    std::vector<DEFENCEWORTH> options = expertdefence(humanseatview());
+    std::vector<DEFENCEWORTH> options = expertdefence(humanknowledge());
     hint->button = static_cast<signed char>(options.front().alone ? 1 : 0);
     for (bool alone : {false, true}) {
         for (const DEFENCEWORTH& option : options) {
@@ -34,7 +20,7 @@ bool hintdefendalone(DIALOGHINT* hint) {
 }
 
 bool hintfarmer(DIALOGHINT* hint) {
-    std::vector<FARMERWORTH> options = expertfarmer(humanseatview());
+    std::vector<FARMERWORTH> options = expertfarmer(humanknowledge());
     hint->button = static_cast<signed char>(options.front().trade ? 1 : 0);
     for (bool trade : {false, true}) {
         for (const FARMERWORTH& option : options) {

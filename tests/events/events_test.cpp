@@ -10,7 +10,7 @@
 #include "logic/eulogic.h"
 #include "rules/eugame.h"
 #include "rules/program_fixture.h"
-#include "rules/rules_fixture.h"
+#include "rules/scripted_seats_fixture.h"
 #include "screen/eudialog.h"
 #include "seat/classicseat.h"
 #include "seat/seat.h"
@@ -35,21 +35,15 @@ void overhear(const EVENT& event) {
 }
 
 // Scripted players in every chair and only the test listening.
-class EventsTest : public RulesTest {
+class EventsTest : public ScriptedSeatsTest {
   protected:
     void SetUp() override {
-        RulesTest::SetUp();
-        for (signed char chair = 0; chair < 4; ++chair) {
-            sitdown(chair, &seats[chair]);
-        }
+        ScriptedSeatsTest::SetUp();
+        scriptseats();
         stoplistening();
         listen(overhear);
         heard.clear();
     }
-
-    std::vector<ASKEDOF> log;
-    ScriptedSeat seats[4] = {ScriptedSeat(log), ScriptedSeat(log), ScriptedSeat(log),
-                             ScriptedSeat(log)};
 };
 
 TEST_F(EventsTest, ALoneBidAnnouncesEachBidDiscardAndGiftInTurn) {

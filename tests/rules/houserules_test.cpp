@@ -9,7 +9,7 @@
 #include "logic/eulogic.h"
 #include "rules/eugame.h"
 #include "rules/eugmplay.h"
-#include "rules/rules_fixture.h"
+#include "rules/scripted_seats_fixture.h"
 #include "seat/seat.h"
 #include "support/scripted_seat.h"
 
@@ -17,27 +17,14 @@ namespace {
 
 using Cards = std::vector<std::string>;
 
-class RuleSwitchTest : public RulesTest {
+class RuleSwitchTest : public ScriptedSeatsTest {
   protected:
     void TearDown() override {
-        for (signed char chair = 0; chair < 4; ++chair) {
-            sitdown(chair, nullptr);
-        }
         canadianloner = 0;
         lonedefence = 0;
         farmershand = 0;
-        RulesTest::TearDown();
+        ScriptedSeatsTest::TearDown();
     }
-
-    void scriptseats() {
-        for (signed char chair = 0; chair < 4; ++chair) {
-            sitdown(chair, &seats[chair]);
-        }
-    }
-
-    std::vector<ASKEDOF> log;
-    ScriptedSeat seats[4] = {ScriptedSeat(log), ScriptedSeat(log), ScriptedSeat(log),
-                             ScriptedSeat(log)};
 };
 
 // The dealer's partner orders up and is not asked whether to go alone: the

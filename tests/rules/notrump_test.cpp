@@ -12,7 +12,7 @@
 #include "platform/console.h"
 #include "rules/eugame.h"
 #include "rules/eugmplay.h"
-#include "rules/rules_fixture.h"
+#include "rules/scripted_seats_fixture.h"
 #include "seat/seat.h"
 #include "support/scripted_seat.h"
 
@@ -20,15 +20,12 @@ namespace {
 
 using Cards = std::vector<std::string>;
 
-class NoTrumpTest : public RulesTest {
+class NoTrumpTest : public ScriptedSeatsTest {
   protected:
     void TearDown() override {
-        for (signed char chair = 0; chair < 4; ++chair) {
-            sitdown(chair, nullptr);
-        }
         notrumpbid = 0;
         stickdealer = 0;
-        RulesTest::TearDown();
+        ScriptedSeatsTest::TearDown();
     }
 
     // No trump as the second round leaves it: every card in its own suit.
@@ -37,16 +34,6 @@ class NoTrumpTest : public RulesTest {
         gamedata.trumpsuit = notrump;
         gamedata.whomadetrump = maker;
     }
-
-    void scriptseats() {
-        for (signed char chair = 0; chair < 4; ++chair) {
-            sitdown(chair, &seats[chair]);
-        }
-    }
-
-    std::vector<ASKEDOF> log;
-    ScriptedSeat seats[4] = {ScriptedSeat(log), ScriptedSeat(log), ScriptedSeat(log),
-                             ScriptedSeat(log)};
 };
 
 struct NOTRUMPTRICK {

@@ -5,7 +5,7 @@
 #include "cards/eucard.h"
 #include "logic/eulogic.h"
 #include "rules/eugame.h"
-#include "rules/rules_fixture.h"
+#include "rules/scripted_seats_fixture.h"
 #include "seat/expertseat.h"
 #include "seat/humanseat.h"
 #include "seat/seat.h"
@@ -16,18 +16,12 @@ namespace {
 
 // Four scripted players in the chairs: the rules must ask each decision of
 // the seat in the chair, the human's chair included, and open no dialog.
-class SeatTest : public RulesTest {
+class SeatTest : public ScriptedSeatsTest {
   protected:
     void SetUp() override {
-        RulesTest::SetUp();
-        for (signed char chair = 0; chair < 4; ++chair) {
-            sitdown(chair, &seats[chair]);
-        }
+        ScriptedSeatsTest::SetUp();
+        scriptseats();
     }
-
-    std::vector<ASKEDOF> log;
-    ScriptedSeat seats[4] = {ScriptedSeat(log), ScriptedSeat(log), ScriptedSeat(log),
-                             ScriptedSeat(log)};
 };
 
 // Chair 0 orders up alone over dealer 1: the dealer lays one away, the
