@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "cards/eutrump.h"
+#include "expert/exinference.h"
 #include "expert/exscore.h"
 #include "expert/exthreads.h"
 
@@ -144,7 +145,7 @@ CARDCHOICE expertcard(const SEATVIEW& view) {
         return choice;
     }
     ExpertRandom random(seedofview(view));
-    std::vector<SAMPLEDDEAL> deals = sampledeals(view, view.settings.playsamples, random);
+    std::vector<SAMPLEDDEAL> deals = sampleplaydeals(view, view.settings.playsamples, random);
     int side = sideof(view.seat);
     int taken = view.tricks[side];
     int makers = makerside(view);

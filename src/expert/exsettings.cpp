@@ -11,5 +11,7 @@ EXPERTSETTINGS pimcsettings() {
     settings.passedupcard = false;
     settings.statedtiebreak = false;
     settings.leadsamples = 0;
+    settings.passedlast = 1;
+    settings.passedthird = 1;
     return settings;
 }

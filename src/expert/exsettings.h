@@ -19,6 +19,13 @@ struct EXPERTSETTINGS {
     // A bid's playout opens with a lead chosen over this many deals of the
     // hands the leader cannot see; 0 leads with every hand open.
     int leadsamples = 3;
+    // In the play, the chance kept for a deal in which a seat let the other
+    // side keep a trick it could have taken, from the last chair and from
+    // the third; 1 infers nothing (exinference.h).
+    double passedlast = 0.1;
+    double passedthird = 0.5;
+    // How many deals are drawn for each one kept, at most.
+    int inferencetries = 8;
 };
 
 // The settings of the expert seats; the soak and the bench lower the samples.

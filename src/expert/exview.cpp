@@ -15,10 +15,6 @@ int suitunder(signed char cardnum, signed char trumpsuit) {
     return trumpsuit < 0 ? cardnum / 6 : effectivesuit(cardnum, trumpsuit);
 }
 
-int playersintrick(const SEATVIEW& view) {
-    return 4 - (view.sittingout >= 0 ? 1 : 0) - (view.defenderout >= 0 ? 1 : 0);
-}
-
 // Expert dealers were seen to bury the turned-up card about once in 500
 // pick-ups, classic ones never; a dealer sitting out may keep any card back.
 // Neither is ever ruled out, since the human may do either.
@@ -84,6 +80,10 @@ void placeupcard(const SEATVIEW& view, SAMPLEPLAN& plan) {
 int nextinplay(int seat, int sittingout) {
     seat = (seat + 1) & 3;
     return seat == sittingout ? (seat + 1) & 3 : seat;
+}
+
+int playersintrick(const SEATVIEW& view) {
+    return 4 - (view.sittingout >= 0 ? 1 : 0) - (view.defenderout >= 0 ? 1 : 0);
 }
 
 int trickcards(const SEATVIEW& view) {

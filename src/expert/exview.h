@@ -52,6 +52,8 @@ struct SEATVIEW {
 // Cards of the current trick, and who led it.
 int trickcards(const SEATVIEW& view);
 int trickleader(const SEATVIEW& view);
+// How many seats play to each trick.
+int playersintrick(const SEATVIEW& view);
 // How many cards each seat still holds.
 int cardsheld(const SEATVIEW& view, int seat);
 
