@@ -11,6 +11,7 @@
 #include "expert/expert.h"
 #include "explain/euexplain.h"
 #include "help/euhelp.h"
+#include "review/reviewcoach.h"
 #include "rules/eumain.h"
 #include "screen/eudialog.h"
 #include "screen/eumess.h"
@@ -41,6 +42,8 @@ void resetflags() {
     lonedefence = 0;
     farmershand = 0;
     notrumpbid = 0;
+    hiddenreplay = 0;
+    coach = 0;
     expertplay = 0;
     std::fill(std::begin(seatstyle), std::end(seatstyle), classicstyle);
     mouseok = 1;
