@@ -35,9 +35,8 @@ bool couldhavetaken(const SEATVIEW& view, const SAMPLEDDEAL& deal, int place, si
                     int count) {
     std::vector<signed char> cards = handat(view, deal, place);
     int led = suitunder(view.played[place - count], view.trumpsuit);
-    bool follows = std::any_of(cards.begin(), cards.end(), [&](signed char c) {
-        return suitunder(c, view.trumpsuit) == led;
-    });
+    bool follows = std::any_of(cards.begin(), cards.end(),
+                               [&](signed char c) { return suitunder(c, view.trumpsuit) == led; });
     return std::any_of(cards.begin(), cards.end(), [&](signed char c) {
         return (!follows || suitunder(c, view.trumpsuit) == led) && takes(bits, count, c, view);
     });
@@ -91,8 +90,8 @@ std::vector<SAMPLEDDEAL> sampleplaydeals(const SEATVIEW& view, int count, Expert
     if (!sampler.possible()) {
         return kept;
     }
-    for (int tries = 0; tries < count * view.settings.inferencetries &&
-                        static_cast<int>(kept.size()) < count;
+    for (int tries = 0;
+         tries < count * view.settings.inferencetries && static_cast<int>(kept.size()) < count;
          ++tries) {
         SAMPLEDDEAL deal = sampler.draw(random);
         deal.cards[static_cast<int>(view.seat)].assign(view.hand, view.hand + view.handcount);
