@@ -33,6 +33,10 @@ int effectivesuit(int cardnum, int trumpsuit) {
     return suit;
 }
 
+int suitunder(int cardnum, int trumpsuit) {
+    return trumpsuit < 0 ? cardnum / 6 : effectivesuit(cardnum, trumpsuit);
+}
+
 int cardbit(int cardnum, int trumpsuit) {
     int suit = cardnum / 6;
     int rank = cardnum % 6;

@@ -21,6 +21,9 @@ int cardbit(int cardnum, int trumpsuit);
 int cardofbit(int bit, int trumpsuit);
 // The suit a card counts as under the trump: the left bower is trump.
 int effectivesuit(int cardnum, int trumpsuit);
+// The same while bidding too: before trump is made (trumpsuit < 0) a card
+// counts as its printed suit.
+int suitunder(int cardnum, int trumpsuit);
 
 inline int groupofbit(int bit) {
     return bit >> 3;

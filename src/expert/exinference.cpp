@@ -6,11 +6,6 @@
 
 namespace {
 
-// The suit a card counts as: its printed one until trump is made.
-int suitunder(signed char cardnum, signed char trumpsuit) {
-    return trumpsuit < 0 ? cardnum / 6 : effectivesuit(cardnum, trumpsuit);
-}
-
 // Whether the card, played next, takes the trick from the cards before it.
 bool takes(signed char* bits, int count, signed char cardnum, const SEATVIEW& view) {
     bits[count] = static_cast<signed char>(cardbit(cardnum, view.trumpsuit));
@@ -93,8 +88,7 @@ std::vector<SAMPLEDDEAL> sampleplaydeals(const SEATVIEW& view, int count, Expert
     for (int tries = 0;
          tries < count * view.settings.inferencetries && static_cast<int>(kept.size()) < count;
          ++tries) {
-        SAMPLEDDEAL deal = sampler.draw(random);
-        deal.cards[static_cast<int>(view.seat)].assign(view.hand, view.hand + view.handcount);
+        SAMPLEDDEAL deal = drawfor(view, sampler, random);
         double chance = playlikelihood(view, deal);
         if (chance >= 1 || random.unit() < chance) {
             kept.push_back(deal);

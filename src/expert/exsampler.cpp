@@ -20,11 +20,6 @@ double multinomial(const std::vector<int>& parts) {
     return result;
 }
 
-// The suit a card counts as: its printed one until trump is made.
-int suitofcard(signed char cardnum, signed char trumpsuit) {
-    return trumpsuit < 0 ? cardnum / 6 : effectivesuit(cardnum, trumpsuit);
-}
-
 } // namespace
 
 DealSampler::DealSampler(const SAMPLEPLAN& given) : plan(given), heldstart(5, 0) {
@@ -36,7 +31,7 @@ DealSampler::DealSampler(const SAMPLEPLAN& given) : plan(given), heldstart(5, 0)
     heldstart[outofplay] = static_cast<int>(plan.unseen.size()) - inhands;
     outstart = heldstart;
     for (signed char cardnum : plan.unseen) {
-        suitcards[suitofcard(cardnum, plan.trumpsuit)].push_back(cardnum);
+        suitcards[suitunder(cardnum, plan.trumpsuit)].push_back(cardnum);
     }
     if (plan.holder < 0) {
         heldweight = weightof(heldstart, 1);
@@ -48,7 +43,7 @@ DealSampler::DealSampler(const SAMPLEPLAN& given) : plan(given), heldstart(5, 0)
         heldweight = weightof(heldstart, 1);
         return;
     }
-    const bool shownout = plan.isvoid[plan.holder][suitofcard(plan.heldcard, plan.trumpsuit)];
+    const bool shownout = plan.isvoid[plan.holder][suitunder(plan.heldcard, plan.trumpsuit)];
     heldweight = shownout ? 0 : weightof(heldstart, plan.heldchance);
     outweight = weightof(outstart, 1 - plan.heldchance);
 }
@@ -177,7 +172,7 @@ bool DealSampler::fitsroom(const SAMPLEDDEAL& deal, const CAPACITY& room) const 
             }
             seen[static_cast<std::size_t>(cardnum)]++;
             unseen++;
-            if (where < 4 && plan.isvoid[where][suitofcard(cardnum, plan.trumpsuit)]) {
+            if (where < 4 && plan.isvoid[where][suitunder(cardnum, plan.trumpsuit)]) {
                 return false;
             }
         }

@@ -10,11 +10,6 @@ bool contains(const signed char* cards, int count, signed char cardnum) {
     return std::find(cards, cards + count, cardnum) != cards + count;
 }
 
-// The suit a card counts as: its printed one until trump is made.
-int suitunder(signed char cardnum, signed char trumpsuit) {
-    return trumpsuit < 0 ? cardnum / 6 : effectivesuit(cardnum, trumpsuit);
-}
-
 // Expert dealers were seen to bury the turned-up card about once in 500
 // pick-ups, classic ones never; a dealer sitting out may keep any card back.
 // Neither is ever ruled out, since the human may do either.
@@ -136,6 +131,12 @@ SAMPLEPLAN planofview(const SEATVIEW& view) {
     return plan;
 }
 
+SAMPLEDDEAL drawfor(const SEATVIEW& view, DealSampler& sampler, ExpertRandom& random) {
+    SAMPLEDDEAL deal = sampler.draw(random);
+    deal.cards[static_cast<int>(view.seat)].assign(view.hand, view.hand + view.handcount);
+    return deal;
+}
+
 std::vector<SAMPLEDDEAL> sampledeals(const SEATVIEW& view, int count, ExpertRandom& random) {
     std::vector<SAMPLEDDEAL> deals;
     if (view.open) {
@@ -152,9 +153,7 @@ std::vector<SAMPLEDDEAL> sampledeals(const SEATVIEW& view, int count, ExpertRand
         return deals;
     }
     for (int n = 0; n < count; ++n) {
-        SAMPLEDDEAL deal = sampler.draw(random);
-        deal.cards[static_cast<int>(view.seat)].assign(view.hand, view.hand + view.handcount);
-        deals.push_back(deal);
+        deals.push_back(drawfor(view, sampler, random));
     }
     return deals;
 }

@@ -60,6 +60,9 @@ int cardsheld(const SEATVIEW& view, int seat);
 // What the seat knows of the unseen cards, as a plan for the sampler.
 SAMPLEPLAN planofview(const SEATVIEW& view);
 
+// One of the sampler's deals, the seat's own hand filled in.
+SAMPLEDDEAL drawfor(const SEATVIEW& view, DealSampler& sampler, ExpertRandom& random);
+
 // Sampled deals of the other hands; the seat's own hand is filled in. The
 // open player gets the true deal, once.
 std::vector<SAMPLEDDEAL> sampledeals(const SEATVIEW& view, int count, ExpertRandom& random);

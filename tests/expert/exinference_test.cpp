@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "cards/deck_fixture.h"
 #include "expert/exinference.h"
+#include "expert/seatview_fixture.h"
 
 namespace {
 
@@ -19,14 +19,8 @@ SEATVIEW afterclubtrick(const char* lastcard) {
     view.trumpsuit = hearts;
     view.maker = 1;
     view.upcard = cardnamed("9S");
-    std::vector<signed char> hand = cardsnamed({"AH", "KH", "10S", "JS"});
-    std::copy(hand.begin(), hand.end(), view.hand);
-    view.handcount = 4;
-    std::vector<signed char> played = cardsnamed({"KC", "9C", "10C", lastcard});
-    const signed char by[4] = {0, 1, 2, 3};
-    std::copy(played.begin(), played.end(), view.played);
-    std::copy(by, by + 4, view.playedby);
-    view.playedcount = 4;
+    holdcards(view, {"AH", "KH", "10S", "JS"});
+    playcards(view, {"KC", "9C", "10C", lastcard}, {0, 1, 2, 3});
     return view;
 }
 
@@ -34,13 +28,8 @@ SEATVIEW afterclubtrick(const char* lastcard) {
 // the king on it and seat 2, third to play, the ten.
 SEATVIEW thirdchair() {
     SEATVIEW view = afterclubtrick("QC");
-    view.handcount = 3;
-    std::vector<signed char> played = cardsnamed({"9S", "KS", "10S"});
-    std::copy(played.begin(), played.end(), view.played + 4);
-    const signed char by[3] = {0, 1, 2};
-    std::copy(by, by + 3, view.playedby + 4);
-    view.playedcount = 7;
-    view.hand[2] = cardnamed("JS");
+    holdcards(view, {"AH", "KH", "JS"});
+    playcards(view, {"9S", "KS", "10S"}, {0, 1, 2});
     view.upcard = cardnamed("QS");
     return view;
 }
@@ -51,11 +40,8 @@ SEATVIEW defendlonehand() {
     view.maker = 0;
     view.alone = 1;
     view.sittingout = 2;
-    std::vector<signed char> played = cardsnamed({"KC", "9C", "QC"});
-    const signed char by[3] = {0, 1, 3};
-    std::copy(played.begin(), played.end(), view.played);
-    std::copy(by, by + 3, view.playedby);
-    view.playedcount = 3;
+    view.playedcount = 0;
+    playcards(view, {"KC", "9C", "QC"}, {0, 1, 3});
     return view;
 }
 

@@ -5,21 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "cards/deck_fixture.h"
-#include "expert/exview.h"
+#include "expert/seatview_fixture.h"
 
 namespace {
 
 constexpr int hearts = 0;
 constexpr int clubs = 2;
-
-std::vector<signed char> named(std::initializer_list<const char*> codes) {
-    std::vector<signed char> cards;
-    for (const char* code : codes) {
-        cards.push_back(cardnamed(code));
-    }
-    return cards;
-}
 
 struct VIEWCASE {
     const char* name;
@@ -36,14 +27,8 @@ SEATVIEW midhand() {
     view.maker = 0;
     view.upcard = cardnamed("AH");
     view.upcardtaken = 1;
-    std::vector<signed char> hand = named({"9S", "10S", "KD"});
-    std::copy(hand.begin(), hand.end(), view.hand);
-    view.handcount = 3;
-    std::vector<signed char> played = named({"AC", "KC", "9H", "QC", "JH", "10H", "9D", "QD"});
-    const signed char by[8] = {2, 3, 0, 1, 0, 1, 2, 3};
-    std::copy(played.begin(), played.end(), view.played);
-    std::copy(by, by + 8, view.playedby);
-    view.playedcount = 8;
+    holdcards(view, {"9S", "10S", "KD"});
+    playcards(view, {"AC", "KC", "9H", "QC", "JH", "10H", "9D", "QD"}, {2, 3, 0, 1, 0, 1, 2, 3});
     return view;
 }
 
@@ -55,9 +40,7 @@ SEATVIEW dealerwithdiscard() {
     view.maker = 2;
     view.upcard = cardnamed("9C");
     view.upcardtaken = 1;
-    std::vector<signed char> hand = named({"9C", "JC", "AS", "KH", "QH"});
-    std::copy(hand.begin(), hand.end(), view.hand);
-    view.handcount = 5;
+    holdcards(view, {"9C", "JC", "AS", "KH", "QH"});
     view.away[0] = cardnamed("10D");
     view.awaycount = 1;
     return view;
@@ -69,11 +52,8 @@ SEATVIEW lonehand() {
     view.sittingout = 2;
     view.maker = 0;
     // Seat 2 is out: only seats 0, 1 and 3 played, three cards a trick.
-    std::vector<signed char> played = named({"AC", "9H", "KC", "JD", "10H", "QH"});
-    const signed char by[6] = {3, 0, 1, 1, 3, 0};
-    std::copy(played.begin(), played.end(), view.played);
-    std::copy(by, by + 6, view.playedby);
-    view.playedcount = 6;
+    view.playedcount = 0;
+    playcards(view, {"AC", "9H", "KC", "JD", "10H", "QH"}, {3, 0, 1, 1, 3, 0});
     return view;
 }
 
@@ -147,7 +127,7 @@ TEST(ExpertSampler, DealsAgreeWithWhatTheSeatKnows) {
 // the time.
 TEST(ExpertSampler, EachConsistentDealEquallyOften) {
     SAMPLEPLAN plan;
-    plan.unseen = named({"9H", "10H", "9C", "10C"});
+    plan.unseen = cardsnamed({"9H", "10H", "9C", "10C"});
     plan.need[1] = 1;
     plan.need[2] = 2;
     plan.trumpsuit = clubs;
@@ -229,7 +209,7 @@ TEST(ExpertSampler, TheTurnedUpCardWhereItCanBe) {
 
 TEST(ExpertSampler, NoDealWhenNothingFits) {
     SAMPLEPLAN plan;
-    plan.unseen = named({"9H", "10H"});
+    plan.unseen = cardsnamed({"9H", "10H"});
     plan.need[1] = 2;
     plan.trumpsuit = clubs;
     plan.isvoid[1][hearts] = true;
