@@ -28,6 +28,8 @@ HAND without(const HAND& cards, signed char cardnum) {
     return rest;
 }
 
+enum class LATERBID : signed char { contract, thrownin, ownturn };
+
 struct CONTRACT {
     int maker;
     int trumpsuit;
@@ -47,7 +49,9 @@ class BidPlayout {
     }
 
     // Plays the deal out under the contract: the points each side gains.
-    HANDPOINTS play(const CONTRACT& contract) const {
+    // `openlead` makes the first lead with every hand open, whatever the
+    // settings say.
+    HANDPOINTS play(const CONTRACT& contract, bool openlead = false) const {
         HAND dealt[4];
         std::copy(hands, hands + 4, dealt);
         int trumpsuit = contract.trumpsuit;
@@ -66,14 +70,15 @@ class BidPlayout {
             }
         }
         int leader = nextinplay(view.dealer, sittingout);
-        int even = tricksfromlead(dealt, contract, sittingout, leader);
+        int even = tricksfromlead(dealt, contract, sittingout, leader, openlead);
         int makerside = contract.maker % 2;
         return handpoints(makerside, contract.alone, makerside == 0 ? even : 5 - even);
     }
 
-    // The bidding after the seat passes, to the first bid or the throw-in.
-    // In the second round the seat itself is judged the classic way too.
-    bool laterbid(bool firstround, CONTRACT* contract) const {
+    // The bidding after the seat passes, to the first bid, the throw-in or,
+    // when `ownturn` asks for it, the seat's own turn in the second round;
+    // otherwise the seat itself is judged the classic way there too.
+    LATERBID laterbid(bool firstround, bool ownturn, CONTRACT* contract) const {
         int seat = view.seat;
         if (firstround) {
             while (seat != view.dealer) {
@@ -85,7 +90,7 @@ class BidPlayout {
                 }
                 if (result != bidpass) {
                     *contract = {seat, view.upcard / 6, result == bidalone, true};
-                    return true;
+                    return LATERBID::contract;
                 }
             }
             seat = view.dealer;
@@ -93,19 +98,22 @@ class BidPlayout {
         while (seat != view.dealer || firstround) {
             firstround = false;
             seat = (seat + 1) & 3;
+            if (ownturn && seat == view.seat) {
+                return LATERBID::ownturn;
+            }
             if (namesuit(seat, contract)) {
-                return true;
+                return LATERBID::contract;
             }
         }
-        return false;
+        return LATERBID::thrownin;
     }
 
   private:
     // The whole deal from its first lead, the lead made open or from the
-    // leader's own view as the settings say.
-    int tricksfromlead(const HAND* dealt, const CONTRACT& contract, int sittingout,
-                       int leader) const {
-        int samples = view.settings.leadsamples;
+    // leader's own view as the settings (or `openlead`) say.
+    int tricksfromlead(const HAND* dealt, const CONTRACT& contract, int sittingout, int leader,
+                       bool openlead) const {
+        int samples = openlead ? 0 : view.settings.leadsamples;
         if (samples == 0) {
             return tricksofdeal(dealt, contract.trumpsuit, sittingout, leader);
         }
@@ -181,19 +189,44 @@ void addresult(BIDWORTH& option, const SEATVIEW& view, const HANDPOINTS& points,
     option.worth += worthofpoints(points, side, view.score, view.target) / deals;
 }
 
+// The answers of the second round: pass unless the dealer is stuck, then
+// each other suit (and no trump when allowed), with the partner or alone.
+std::vector<BIDWORTH> secondroundoptions(const SEATVIEW& view) {
+    std::vector<BIDWORTH> options;
+    if (view.dealerstuck == 0 || view.seat != view.dealer) {
+        options.push_back({bidpass, -1, 0, 0});
+    }
+    for (signed char suit = 0; suit < 4; ++suit) {
+        if (suit != view.upcard / 6) {
+            options.push_back({bidmake, suit, 0, 0});
+            options.push_back({bidalone, suit, 0, 0});
+        }
+    }
+    if (view.notrumpallowed != 0) {
+        options.push_back({bidmake, notrump, 0, 0});
+        options.push_back({bidalone, notrump, 0, 0});
+    }
+    return options;
+}
+
+// The points of the bidding the later seats finish, or of the throw-in.
+HANDPOINTS pointsoflater(const BidPlayout& playout, bool firstround, bool openlead = false) {
+    CONTRACT later{};
+    if (playout.laterbid(firstround, false, &later) == LATERBID::contract) {
+        return playout.play(later, openlead);
+    }
+    return HANDPOINTS{};
+}
+
 // The points one answer gives in one deal: a bid is played out at once, a
 // pass after the later seats' bids.
 HANDPOINTS pointsof(const BidPlayout& playout, const BIDWORTH& option, const SEATVIEW& view,
-                    bool firstround) {
+                    bool firstround, bool openlead = false) {
     if (option.answer != bidpass) {
         bool alone = option.answer == bidalone || mustgoalone(view, view.seat, firstround);
-        return playout.play({view.seat, option.suit, alone, firstround});
+        return playout.play({view.seat, option.suit, alone, firstround}, openlead);
     }
-    CONTRACT later{};
-    if (playout.laterbid(firstround, &later)) {
-        return playout.play(later);
-    }
-    return HANDPOINTS{};
+    return pointsoflater(playout, firstround, openlead);
 }
 
 // The higher worth, then the more points; between equal ones the bid that
@@ -212,22 +245,95 @@ bool betterbid(const BIDWORTH& a, const BIDWORTH& b) {
     return a.suit < b.suit;
 }
 
+// The one second-round answer of best average worth over the deals whose
+// bidding comes back to the seat: the seat knows no more in one of them
+// than in another, so it cannot choose a different answer in each.
+std::size_t bestsecondanswer(const SEATVIEW& view, std::vector<BIDWORTH> answers,
+                             const std::vector<std::vector<HANDPOINTS>>& results) {
+    for (const std::vector<HANDPOINTS>& deal : results) {
+        for (std::size_t answer = 0; answer < deal.size(); ++answer) {
+            addresult(answers[answer], view, deal[answer], 1);
+        }
+    }
+    std::size_t best = 0;
+    for (std::size_t answer = 1; answer < answers.size(); ++answer) {
+        if (betterbid(answers[answer], answers[best])) {
+            best = answer;
+        }
+    }
+    return best;
+}
+
+// The points of a first-round pass in one deal. When the bidding comes
+// back to the seat in the second round, each of its answers is played out
+// with every hand open from the first lead instead, to choose among them
+// cheaply (the answer chosen is played out again in full).
+HANDPOINTS pointsofpass(const BidPlayout& playout, const SEATVIEW& view,
+                        const std::vector<BIDWORTH>& secondanswers,
+                        std::vector<HANDPOINTS>* secondpoints) {
+    CONTRACT later{};
+    switch (playout.laterbid(true, true, &later)) {
+    case LATERBID::contract:
+        return playout.play(later);
+    case LATERBID::ownturn:
+        for (const BIDWORTH& answer : secondanswers) {
+            secondpoints->push_back(pointsof(playout, answer, view, false, true));
+        }
+        break;
+    case LATERBID::thrownin:
+        break;
+    }
+    return HANDPOINTS{};
+}
+
+// A first-round pass, in every deal that comes back to the seat, gives the
+// points of the one second-round answer it would choose there.
+void settlesecondturn(const SEATVIEW& view, const std::vector<SAMPLEDDEAL>& deals,
+                      const std::vector<BIDWORTH>& secondanswers,
+                      const std::vector<std::vector<HANDPOINTS>>& secondresults, std::size_t pass,
+                      std::vector<std::vector<HANDPOINTS>>* results) {
+    const BIDWORTH& chosen = secondanswers[bestsecondanswer(view, secondanswers, secondresults)];
+    foreachdeal(static_cast<int>(deals.size()), [&](int n) {
+        auto deal = static_cast<std::size_t>(n);
+        if (!secondresults[deal].empty()) {
+            BidPlayout playout(view, deals[deal]);
+            (*results)[deal][pass] = pointsof(playout, chosen, view, false);
+        }
+    });
+}
+
 // Plays each answer out over sampled deals and ranks the answers best first.
 BIDCHOICE judge(const SEATVIEW& view, std::vector<BIDWORTH> options, bool firstround) {
     ExpertRandom random(seedofview(view));
     std::vector<SAMPLEDDEAL> deals = sampledeals(view, view.settings.bidsamples, random);
     int count = static_cast<int>(deals.size());
+    bool ownsecond = firstround && view.settings.ownsecondround;
+    std::vector<BIDWORTH> secondanswers;
+    if (ownsecond) {
+        secondanswers = secondroundoptions(view);
+    }
     // Each deal's points for each answer, summed in the deals' order below
     // so that the threads change nothing.
     std::vector<std::vector<HANDPOINTS>> results(deals.size(),
                                                  std::vector<HANDPOINTS>(options.size()));
+    std::vector<std::vector<HANDPOINTS>> secondresults(deals.size());
     foreachdeal(count, [&](int n) {
-        BidPlayout playout(view, deals[static_cast<std::size_t>(n)]);
+        auto deal = static_cast<std::size_t>(n);
+        BidPlayout playout(view, deals[deal]);
         for (std::size_t option = 0; option < options.size(); ++option) {
-            results[static_cast<std::size_t>(n)][option] =
-                pointsof(playout, options[option], view, firstround);
+            results[deal][option] =
+                ownsecond && options[option].answer == bidpass
+                    ? pointsofpass(playout, view, secondanswers, &secondresults[deal])
+                    : pointsof(playout, options[option], view, firstround);
         }
     });
+    if (ownsecond) {
+        auto pass = static_cast<std::size_t>(
+            std::find_if(options.begin(), options.end(),
+                         [](const BIDWORTH& option) { return option.answer == bidpass; }) -
+            options.begin());
+        settlesecondturn(view, deals, secondanswers, secondresults, pass, &results);
+    }
     for (const std::vector<HANDPOINTS>& deal : results) {
         for (std::size_t option = 0; option < options.size(); ++option) {
             addresult(options[option], view, deal[option], count);
@@ -253,19 +359,5 @@ BIDCHOICE expertturnedup(const SEATVIEW& view) {
 }
 
 BIDCHOICE expertothertrump(const SEATVIEW& view) {
-    std::vector<BIDWORTH> options;
-    if (view.dealerstuck == 0 || view.seat != view.dealer) {
-        options.push_back({bidpass, -1, 0, 0});
-    }
-    for (signed char suit = 0; suit < 4; ++suit) {
-        if (suit != view.upcard / 6) {
-            options.push_back({bidmake, suit, 0, 0});
-            options.push_back({bidalone, suit, 0, 0});
-        }
-    }
-    if (view.notrumpallowed != 0) {
-        options.push_back({bidmake, notrump, 0, 0});
-        options.push_back({bidalone, notrump, 0, 0});
-    }
-    return judge(view, options, false);
+    return judge(view, secondroundoptions(view), false);
 }

@@ -13,5 +13,6 @@ EXPERTSETTINGS pimcsettings() {
     settings.leadsamples = 0;
     settings.passedlast = 1;
     settings.passedthird = 1;
+    settings.ownsecondround = false;
     return settings;
 }

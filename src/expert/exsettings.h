@@ -26,6 +26,11 @@ struct EXPERTSETTINGS {
     double passedthird = 0.5;
     // How many deals are drawn for each one kept, at most.
     int inferencetries = 8;
+    // In the playouts of a first-round pass, the seat's own second-round bid
+    // is the one answer of best average worth over the deals that come back
+    // to it (chosen with every hand open from the first lead, then played
+    // out as above), not the classic one.
+    bool ownsecondround = true;
 };
 
 // The settings of the expert seats; the soak and the bench lower the samples.

@@ -65,3 +65,29 @@ TEST(Calibration, MarksALargeCellThatIsOff) {
               std::string::npos);
     EXPECT_NE(printed.find("bids 201"), std::string::npos);
 }
+
+// A cell's gap comes with its 95 % interval from the spread of its bids: a
+// gap of -0.15 over a hundred bids that lose two or gain one is inside the
+// noise of a hundred bids, a gap that every bid repeats is not.
+TEST(Calibration, TellsAGapBeyondItsNoiseFromOneWithinIt) {
+    CalibrationTable table;
+    for (int n = 0; n < 100; ++n) {
+        table.add({BIDKIND::namesuit, 2, 0.4F, static_cast<signed char>(n % 4 == 0 ? -2 : 1)});
+        table.add({BIDKIND::order, 3, 0.4F, -2});
+    }
+    const auto [low, high] =
+        CalibrationTable::gapinterval(table.cells().at({BIDKIND::namesuit, 2, 0.0}));
+    EXPECT_NEAR(low, -0.406, 0.001);
+    EXPECT_NEAR(high, +0.106, 0.001);
+    char text[4096] = {};
+    std::FILE* out = fmemopen(text, sizeof text - 1, "w");
+    table.print(out, 100, 0.05);
+    std::fclose(out);
+    const std::string printed = text;
+    EXPECT_NE(printed.find("-0.150  off  -0.406..+0.106\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("-2.400  off  -2.400..-2.400  beyond noise\n"), std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("off by more than 0.05 at the near end of their 95% interval 1"),
+              std::string::npos)
+        << printed;
+}

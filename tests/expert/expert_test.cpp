@@ -144,6 +144,46 @@ TEST_F(ExpertTable, BidsByTheWorthOfEachAnswer) {
     }
 }
 
+// After a first-round pass the seat speaks again in the second round,
+// where it knows no more in one deal than in another: with its own choice
+// there, the pass is worth its one best second-round answer over the deals
+// that come back to it, and every bid keeps its worth. With every playout
+// open from its first lead the answer is chosen by the worths it is then
+// played out with, so the pass is never worth less than with the classic
+// answer. The lay-down in clubs is one the classic answer already makes
+// alone; the third hand is one it undersells.
+TEST_F(ExpertTable, APassIsWorthTheSeatsBestSecondRoundAnswer) {
+    const std::initializer_list<const char*> hands[] = {
+        {"JC", "JS", "AC", "KC", "QC"},
+        {"9C", "10C", "9S", "10S", "KD"},
+        {"JH", "AS", "KH", "10C", "9S"},
+    };
+    setcardvalue(0);
+    cardturnedup = cardnamed("QH");
+    double gain = 0;
+    for (const auto& hand : hands) {
+        givehand(0, hand);
+        SEATVIEW view = viewofseat(0);
+        view.settings.leadsamples = 0;
+        view.settings.ownsecondround = false;
+        const BIDCHOICE classic = expertturnedup(view);
+        view.settings.ownsecondround = true;
+        const BIDCHOICE own = expertturnedup(view);
+        for (const BIDWORTH& option : own.options) {
+            const BIDWORTH& before =
+                *std::find_if(classic.options.begin(), classic.options.end(),
+                              [&](const BIDWORTH& other) { return other.answer == option.answer; });
+            if (option.answer == bidpass) {
+                EXPECT_GE(option.worth, before.worth - 1e-12) << *hand.begin();
+                gain = std::max(gain, option.worth - before.worth);
+            } else {
+                EXPECT_EQ(option.worth, before.worth) << *hand.begin();
+            }
+        }
+    }
+    EXPECT_GT(gain, 0.01);
+}
+
 // With /stick the dealer may not pass the second round: the expert names a
 // suit even with a hand it would pass, never the suit turned down, while the
 // seat before it may still pass.

@@ -1,5 +1,6 @@
 #include "calibration.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -39,7 +40,19 @@ void CalibrationTable::add(const BIDRESULT& bid) {
     cell.bids++;
     cell.expected += bid.expected;
     cell.got += bid.got;
+    double gap = bid.got - static_cast<double>(bid.expected);
+    cell.gapsquares += gap * gap;
     total++;
+}
+
+std::pair<double, double> CalibrationTable::gapinterval(const CELL& cell) {
+    double gap = (cell.got - cell.expected) / cell.bids;
+    if (cell.bids < 2) {
+        return {gap, gap};
+    }
+    double spread = (cell.gapsquares - cell.bids * gap * gap) / (cell.bids - 1);
+    double half = 1.96 * std::sqrt(std::max(spread, 0.0) / cell.bids);
+    return {gap - half, gap + half};
 }
 
 void CalibrationTable::print(std::FILE* out, int large, double within) const {
@@ -47,20 +60,22 @@ void CalibrationTable::print(std::FILE* out, int large, double within) const {
                  "bids", "expected", "got", "gap");
     int largecells = 0;
     int off = 0;
+    int beyondnoise = 0;
     for (const auto& [key, cell] : table) {
         const auto& [kind, position, bin] = key;
         double expected = cell.expected / cell.bids;
         double got = cell.got / cell.bids;
+        auto [low, high] = gapinterval(cell);
         bool checked = cell.bids >= large;
-        bool close = std::fabs(got - expected) <= within;
+        bool isoff = checked && std::fabs(got - expected) > within;
+        bool beyond = isoff && (low > within || high < -within);
         largecells += checked ? 1 : 0;
-        off += checked && !close ? 1 : 0;
-        std::fprintf(out, "calibrate: %-11s %4d %+6.1f..%+4.1f %6d %+9.3f %+7.3f %+7.3f%s\n",
-                     nameofkind(kind), position, bin, bin + 0.5, cell.bids, expected, got,
-                     got - expected,
-                     !checked ? ""
-                     : close  ? ""
-                              : "  off");
+        off += isoff ? 1 : 0;
+        beyondnoise += beyond ? 1 : 0;
+        std::fprintf(
+            out, "calibrate: %-11s %4d %+6.1f..%+4.1f %6d %+9.3f %+7.3f %+7.3f%s  %+.3f..%+.3f%s\n",
+            nameofkind(kind), position, bin, bin + 0.5, cell.bids, expected, got, got - expected,
+            isoff ? "  off" : "     ", low, high, beyond ? "  beyond noise" : "");
     }
     std::map<std::pair<BIDKIND, int>, CELL> sums;
     for (const auto& [key, cell] : table) {
@@ -77,4 +92,8 @@ void CalibrationTable::print(std::FILE* out, int large, double within) const {
     std::fprintf(out, "calibrate: bids %d\n", total);
     std::fprintf(out, "calibrate: cells of %d bids or more %d, off by more than %.2f %d\n", large,
                  largecells, within, off);
+    std::fprintf(out,
+                 "calibrate: cells of %d bids or more off by more than %.2f at the near end of "
+                 "their 95%% interval %d\n",
+                 large, within, beyondnoise);
 }

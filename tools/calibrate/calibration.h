@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 #include <tuple>
+#include <utility>
 
 enum class BIDKIND : signed char { order, pickup, namesuit, alone };
 
@@ -31,6 +32,8 @@ class CalibrationTable {
         int bids = 0;
         double expected = 0;
         double got = 0;
+        // The sum of each bid's gap squared, for the noise of the mean gap.
+        double gapsquares = 0;
     };
     // The bin's lower edge in points (the bins are half a point wide).
     static double binof(double expected);
@@ -39,8 +42,13 @@ class CalibrationTable {
     const std::map<KEY, CELL>& cells() const { return table; }
     int bids() const { return total; }
 
-    // One line a cell with its means and their gap, then for every cell of
-    // at least `large` bids whether it is within `within` points.
+    // The 95 % interval of a cell's mean gap (got minus expected), from the
+    // spread of its bids' gaps; a cell of one bid has no spread to go by.
+    static std::pair<double, double> gapinterval(const CELL& cell);
+
+    // One line a cell with its means, their gap and the gap's interval, then
+    // for every cell of at least `large` bids whether it is within `within`
+    // points, and whether it is off even at the near end of its interval.
     void print(std::FILE* out, int large, double within) const;
 
   private:
