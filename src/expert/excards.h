@@ -40,8 +40,14 @@ inline int lowestbit(CARDSET set) {
 inline int highestbit(CARDSET set) {
     return 31 - __builtin_clz(set);
 }
+// Counted in the word itself: the baseline x86-64 the package is built for
+// has no popcount instruction, and the library call it would make instead
+// costs the solver a few per cent.
 inline int countcards(CARDSET set) {
-    return __builtin_popcount(set);
+    set = set - ((set >> 1) & 0x55555555u);
+    set = (set & 0x33333333u) + ((set >> 2) & 0x33333333u);
+    set = (set + (set >> 4)) & 0x0F0F0F0Fu;
+    return static_cast<int>((set * 0x01010101u) >> 24);
 }
 
 // The cards as one set of bits under the trump suit.

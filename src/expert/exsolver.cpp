@@ -4,7 +4,10 @@
 
 namespace {
 
-constexpr int tablebits = 16;
+// Small enough to stay in the processor's cache: a deal's search returns to
+// few positions, and a table sixteen times the size, with its misses, made
+// the searches a quarter slower.
+constexpr int tablebits = 12;
 
 // The seat after this one, passing over those sitting out.
 int nextactive(int seat, int sittingout, int defenderout) {
@@ -21,6 +24,22 @@ bool beats(int challenger, int holder, bool trumpless) {
         return challenger > holder;
     }
     return !trumpless && groupofbit(challenger) == 0;
+}
+
+// Sorts a few moves by their keys, smallest first, moves of equal keys kept
+// in the order they came.
+void sortmoves(int* bits, int* keys, int moves) {
+    for (int n = 1; n < moves; ++n) {
+        int bit = bits[n];
+        int key = keys[n];
+        int m = n;
+        for (; m > 0 && key < keys[m - 1]; --m) {
+            bits[m] = bits[m - 1];
+            keys[m] = keys[m - 1];
+        }
+        bits[m] = bit;
+        keys[m] = key;
+    }
 }
 
 // Spreads the bits of a hash over the whole word.
@@ -160,13 +179,13 @@ int Solver::generate(int seat, int* bits) {
         }
         previous = bit;
     }
+    int keys[8];
     if (count == 0) {
         // Leads: the best card of each suit first, trumps (group 0) before the rest.
-        std::sort(bits, bits + moves, [](int a, int b) {
-            int ga = groupofbit(a);
-            int gb = groupofbit(b);
-            return ga != gb ? ga < gb : a > b;
-        });
+        for (int n = 0; n < moves; ++n) {
+            keys[n] = groupofbit(bits[n]) * 64 + (63 - bits[n]);
+        }
+        sortmoves(bits, keys, moves);
         return moves;
     }
     int winning = trickwinner(trick, count, trumpless);
@@ -174,12 +193,13 @@ int Solver::generate(int seat, int* bits) {
     // Winners first, the cheapest first, unless a partner holds the trick;
     // then the low plain cards before any trump.
     bool partnerholds = (trickseat[winning] & 1) == (seat & 1);
-    auto order = [this, holder, partnerholds](int bit) {
+    for (int n = 0; n < moves; ++n) {
+        int bit = bits[n];
         bool wins = !partnerholds && beats(bit, holder, trumpless);
         bool trump = !trumpless && groupofbit(bit) == 0;
-        return (wins ? 0 : 64) + (trump && !wins ? 32 : 0) + (bit & 7);
-    };
-    std::sort(bits, bits + moves, [&order](int a, int b) { return order(a) < order(b); });
+        keys[n] = (wins ? 0 : 64) + (trump && !wins ? 32 : 0) + (bit & 7);
+    }
+    sortmoves(bits, keys, moves);
     return moves;
 }
 
@@ -201,8 +221,8 @@ Solver::ENTRY* Solver::probe() {
 
 // Whether the slot holds this position: the same hands, leader and trump.
 bool Solver::holds(const ENTRY* entry) const {
-    return entry->leader == leader && entry->trumpless == trumpless &&
-           std::equal(hand, hand + 4, entry->hand);
+    return entry->leader == leader && entry->trumpless == trumpless && entry->hand[0] == hand[0] &&
+           entry->hand[1] == hand[1] && entry->hand[2] == hand[2] && entry->hand[3] == hand[3];
 }
 
 // Takes the slot for this position, nothing yet known of its tricks.
