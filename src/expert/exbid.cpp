@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cards/eutrump.h"
+#include "expert/exbidders.h"
 #include "expert/exclassic.h"
 #include "expert/exhouserules.h"
 #include "expert/exlead.h"
@@ -83,8 +84,7 @@ class BidPlayout {
         if (firstround) {
             while (seat != view.dealer) {
                 seat = (seat + 1) & 3;
-                int result = classicturnedup(hands[seat], view.upcard, seat, view.dealer,
-                                             view.score[seat % 2], view.target);
+                int result = turnedupbid(seat);
                 if (mustgoalone(view, seat, true)) {
                     result = canadianorder(result);
                 }
@@ -135,6 +135,28 @@ class BidPlayout {
             bytes.insert(bytes.end(), dealt[seat].begin(), dealt[seat].end());
         }
         return seedofbytes(bytes.data(), static_cast<int>(bytes.size()), 0x1ead);
+    }
+
+    // A later seat's answer to the turned-up card: by the model of the
+    // expert's bids where the seat bids the expert way, its two chances drawn
+    // from the seat's cards so that every thread draws alike; a side this
+    // close to the game goes alone no more than the classic seats do.
+    int turnedupbid(int seat) const {
+        if (!view.settings.modelledbidders || !view.expertbidder[seat]) {
+            return classicturnedup(hands[seat], view.upcard, seat, view.dealer,
+                                   view.score[seat % 2], view.target);
+        }
+        const HAND& cards = hands[seat];
+        std::uint64_t bits = seedofbytes(cards.data(), static_cast<int>(cards.size()),
+                                         0xb1d0 + static_cast<std::uint64_t>(seat));
+        constexpr double scale = 1.0 / (1 << 24);
+        int result = modelledturnedup(cards, view.upcard, seat, view.dealer,
+                                      static_cast<double>(bits >> 40) * scale,
+                                      static_cast<double>((bits >> 16) & 0xffffff) * scale);
+        if (result == bidalone && view.score[seat % 2] >= view.target - 2) {
+            result = bidmake;
+        }
+        return result;
     }
 
     // The seat's second-round bid the classic way; a stuck dealer must name a suit.

@@ -76,6 +76,9 @@ SEATVIEW viewofseat(signed char person) {
     view.canadian = canadianloner;
     view.notrumpallowed = notrumpbid;
     view.settings = seatstyle[person] == pimcstyle ? pimcsettings() : expertsettings;
+    for (signed char other = 0; other < 4; ++other) {
+        view.expertbidder[other] = playsexpert(other);
+    }
     if (seatstyle[person] == openstyle) {
         view.open = true;
         for (signed char other = 0; other < 4; ++other) {

@@ -14,5 +14,6 @@ EXPERTSETTINGS pimcsettings() {
     settings.passedlast = 1;
     settings.passedthird = 1;
     settings.ownsecondround = false;
+    settings.modelledbidders = false;
     return settings;
 }

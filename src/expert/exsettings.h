@@ -31,6 +31,10 @@ struct EXPERTSETTINGS {
     // to it (chosen with every hand open from the first lead, then played
     // out as above), not the classic one.
     bool ownsecondround = true;
+    // In a bid's playouts, a later seat that bids the expert way answers the
+    // turned-up card as the model fitted to the expert's bids says
+    // (exbidders.h), not by the classic rules.
+    bool modelledbidders = true;
 };
 
 // The settings of the expert seats; the soak and the bench lower the samples.

@@ -45,6 +45,8 @@ struct SEATVIEW {
     // cards still in play.
     bool open = false;
     std::vector<signed char> openhands[4];
+    // The seats that bid the expert way; the others bid by the classic rules.
+    bool expertbidder[4] = {false, false, false, false};
     // How the seat's expert plays.
     EXPERTSETTINGS settings;
 };

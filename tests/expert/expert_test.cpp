@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -182,6 +183,35 @@ TEST_F(ExpertTable, APassIsWorthTheSeatsBestSecondRoundAnswer) {
         }
     }
     EXPECT_GT(gain, 0.01);
+}
+
+// Later seats that bid the expert way answer the turned-up card by the
+// model of the expert's bids, who play alone many a hand the classic rules
+// pass: a first-round pass is worth something else then, while every bid,
+// which ends the bidding, keeps its worth. Without the setting the classic
+// rules answer for every seat.
+TEST_F(ExpertTable, LaterExpertSeatsBidTheTurnedUpCardByTheModel) {
+    setcardvalue(0);
+    cardturnedup = cardnamed("QH");
+    givehand(0, {"JD", "AS", "KH", "10C", "9S"});
+    SEATVIEW view = viewofseat(0);
+    view.settings.leadsamples = 0;
+    const BIDCHOICE classic = expertturnedup(view);
+    std::fill(view.expertbidder, view.expertbidder + 4, true);
+    const BIDCHOICE modelled = expertturnedup(view);
+    view.settings.modelledbidders = false;
+    const BIDCHOICE off = expertturnedup(view);
+    auto worthof = [](const BIDCHOICE& choice, int answer) {
+        return std::find_if(choice.options.begin(), choice.options.end(),
+                            [&](const BIDWORTH& option) { return option.answer == answer; })
+            ->worth;
+    };
+    for (int answer : {bidpass, bidmake, bidalone}) {
+        EXPECT_EQ(worthof(off, answer), worthof(classic, answer)) << answer;
+    }
+    EXPECT_EQ(worthof(modelled, bidmake), worthof(classic, bidmake));
+    EXPECT_EQ(worthof(modelled, bidalone), worthof(classic, bidalone));
+    EXPECT_GT(std::abs(worthof(modelled, bidpass) - worthof(classic, bidpass)), 0.01);
 }
 
 // With /stick the dealer may not pass the second round: the expert names a
@@ -411,8 +441,8 @@ TEST_F(ExpertTable, PlaysForTheMarchAtGamePoint) {
 }
 
 // The deals a decision spreads over threads are summed in their own order:
-// the bid, the discard and the card come out the same to the last bit on
-// one thread and on four.
+// the bid (the later seats bidding by the model), the discard and the card
+// come out the same to the last bit on one thread and on four.
 TEST_F(ExpertTable, AChoiceIsTheSameOnOneThreadOrFour) {
     const int before = expertthreads();
     auto worths = [](auto decide) {
@@ -429,7 +459,12 @@ TEST_F(ExpertTable, AChoiceIsTheSameOnOneThreadOrFour) {
     setcardvalue(0);
     cardturnedup = cardnamed("QH");
     givehand(0, {"JH", "AS", "KH", "10C", "9S"});
-    EXPECT_EQ(worths([] { return expertturnedup(viewofseat(0)); }), 3u);
+    EXPECT_EQ(worths([] {
+                  SEATVIEW view = viewofseat(0);
+                  std::fill(view.expertbidder, view.expertbidder + 4, true);
+                  return expertturnedup(view);
+              }),
+              3u);
 
     maketrump(static_cast<signed char>(cardturnedup / 6));
     gamedata.whohascardturnedup = 3;

@@ -14,6 +14,23 @@ bids=$(awk '$2 == "bids" { print $3 }' <<<"$output")
     echo "FAIL: bids $bids, in cells $cells, in totals $totals, not 9:"; echo "$output"; exit 1; }
 grep -qxF "calibrate: alone          4           all      4    +1.272  +1.750  +0.478" \
     <<<"$output" || { echo "FAIL: the dealer's lone bids changed:"; echo "$output"; exit 1; }
+# --bids writes every first-round answer of the rung's seats, passes too:
+# the place, the answer, the turned-up card and the five cards held, all six
+# different cards of the deck.
+answers=$(mktemp)
+trap 'rm -f "$answers"' EXIT
+"$calibrate" pimc classic --pairs 1 --seed 777 --jobs 2 --bids "$answers" >/dev/null 2>&1 || {
+    echo "FAIL: the run with --bids failed"; exit 1; }
+malformed=$(awk '{ bad = NF != 8 || $1 < 0 || $1 > 3 || $2 < 0 || $2 > 2
+                   delete seen
+                   for (n = 3; n <= NF; n++) { bad = bad || $n < 0 || $n > 23 || ($n in seen); seen[$n] }
+                   if (bad) print }' "$answers")
+lines=$(wc -l <"$answers")
+alone=$(awk '$2 == 2' "$answers" | wc -l)
+[[ -z "$malformed" && "$lines" == 23 && "$alone" == 6 ]] || {
+    echo "FAIL: $lines answers, $alone alone, not 23 and 6; malformed: $malformed"; exit 1; }
+"$calibrate" pimc classic --pairs 1 --bids /nonexistent/folder/bids >/dev/null 2>&1
+(($? == 1)) || { echo "FAIL: a --bids file that cannot be written was not refused"; exit 1; }
 "$calibrate" classic expert --pairs 1 >/dev/null 2>&1
 (($? == 2)) || { echo "FAIL: classic bids are not judged and must be refused"; exit 1; }
 # Seeds go as far as the match's; past them the command line is refused.

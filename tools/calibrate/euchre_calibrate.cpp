@@ -2,10 +2,15 @@
 // plays them, every bid the seats of style A make recorded with the points
 // the expert expected and the points its side then got.
 //
-//   euchre_calibrate A B [--pairs N] [--seed S] [--jobs J]
+//   euchre_calibrate A B [--pairs N] [--seed S] [--jobs J] [--bids FILE]
 //
 // A and B are expert, pimc, classic or open; A must judge its bids (expert,
-// pimc or open). Prints the table, one line a cell, then the totals.
+// pimc or open). Prints the table, one line a cell, then the totals. With
+// --bids, every first-round answer of A's seats, passes too, goes to FILE
+// for tools/fit-bidders: the bidder's place (0 the dealer, 1 the first to
+// speak, 2 the dealer's partner, 3 the dealer's right), the answer (0 pass,
+// 1 order up, 2 alone), the turned-up card and the five cards held.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -49,8 +54,30 @@ struct LISTENER {
 };
 LISTENER listener;
 
+// Open for appending before the children start, so that each line, written
+// whole, lands after the others.
+int bidsfile = -1;
+
+void writeanswer(const SEATVIEW& view, int answer) {
+    std::string line = std::to_string((view.seat - view.dealer) & 3) + " " +
+                       std::to_string(answer) + " " + std::to_string(view.upcard);
+    for (int n = 0; n < view.handcount; ++n) {
+        line += " " + std::to_string(view.hand[n]);
+    }
+    line += "\n";
+    if (write(bidsfile, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+        _exit(4);
+    }
+}
+
 void heardbid(const SEATVIEW& view, const BIDCHOICE& choice, bool firstround) {
-    if (seatstyle[view.seat] != listener.style || choice.answer() == bidpass) {
+    if (seatstyle[view.seat] != listener.style) {
+        return;
+    }
+    if (bidsfile >= 0 && firstround) {
+        writeanswer(view, choice.answer());
+    }
+    if (choice.answer() == bidpass) {
         return;
     }
     listener.pending = true;
@@ -146,7 +173,7 @@ bool numberof(const char* text, unsigned least, unsigned long most, unsigned* va
 
 int usage(const char* program) {
     std::fprintf(stderr,
-                 "usage: %s A B [--pairs N] [--seed S] [--jobs J]\n"
+                 "usage: %s A B [--pairs N] [--seed S] [--jobs J] [--bids FILE]\n"
                  "  A: expert, pimc or open; B: classic, expert, open or pimc\n",
                  program);
     return 2;
@@ -164,6 +191,14 @@ int main(int argc, char** argv) {
     unsigned firstseed = 1;
     unsigned jobs = static_cast<unsigned>(std::max(1L, sysconf(_SC_NPROCESSORS_ONLN)));
     for (int n = 3; n < argc; n += 2) {
+        if (std::strcmp(argv[n], "--bids") == 0 && n + 1 < argc && bidsfile < 0) {
+            bidsfile = open(argv[n + 1], O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+            if (bidsfile < 0) {
+                std::fprintf(stderr, "calibrate: %s: %s\n", argv[n + 1], std::strerror(errno));
+                return 1;
+            }
+            continue;
+        }
         unsigned* target = std::strcmp(argv[n], "--pairs") == 0  ? &pairs
                            : std::strcmp(argv[n], "--seed") == 0 ? &firstseed
                            : std::strcmp(argv[n], "--jobs") == 0 ? &jobs
