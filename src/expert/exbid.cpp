@@ -1,6 +1,7 @@
 #include "expert/exbid.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "cards/eutrump.h"
 #include "expert/exbidders.h"
@@ -137,33 +138,54 @@ class BidPlayout {
         return seedofbytes(bytes.data(), static_cast<int>(bytes.size()), 0x1ead);
     }
 
-    // A later seat's answer to the turned-up card: by the model of the
-    // expert's bids where the seat bids the expert way, its two chances drawn
-    // from the seat's cards so that every thread draws alike; a side this
-    // close to the game goes alone no more than the classic seats do.
+    // Whether the seat's answers in the playouts come from the model of the
+    // expert's bids.
+    bool modelled(int seat) const {
+        return view.settings.modelledbidders && view.expertbidder[seat];
+    }
+
+    // The model's two chances are drawn from the seat's cards and the round,
+    // so that every thread draws alike.
+    std::pair<double, double> drawsfor(int seat, bool firstround) const {
+        const HAND& cards = hands[seat];
+        std::uint64_t salt = (firstround ? 0xb1d0 : 0xb2d0) + static_cast<std::uint64_t>(seat);
+        std::uint64_t bits = seedofbytes(cards.data(), static_cast<int>(cards.size()), salt);
+        constexpr double scale = 1.0 / (1 << 24);
+        return {static_cast<double>(bits >> 40) * scale,
+                static_cast<double>((bits >> 16) & 0xffffff) * scale};
+    }
+
+    // A side this close to the game goes alone no more than the classic
+    // seats do.
+    int withinreach(int seat, int result) const {
+        return result == bidalone && view.score[seat % 2] >= view.target - 2 ? bidmake : result;
+    }
+
+    // A later seat's answer to the turned-up card.
     int turnedupbid(int seat) const {
-        if (!view.settings.modelledbidders || !view.expertbidder[seat]) {
+        if (!modelled(seat)) {
             return classicturnedup(hands[seat], view.upcard, seat, view.dealer,
                                    view.score[seat % 2], view.target);
         }
-        const HAND& cards = hands[seat];
-        std::uint64_t bits = seedofbytes(cards.data(), static_cast<int>(cards.size()),
-                                         0xb1d0 + static_cast<std::uint64_t>(seat));
-        constexpr double scale = 1.0 / (1 << 24);
-        int result = modelledturnedup(cards, view.upcard, seat, view.dealer,
-                                      static_cast<double>(bits >> 40) * scale,
-                                      static_cast<double>((bits >> 16) & 0xffffff) * scale);
-        if (result == bidalone && view.score[seat % 2] >= view.target - 2) {
-            result = bidmake;
-        }
-        return result;
+        auto [biddraw, alonedraw] = drawsfor(seat, true);
+        return withinreach(seat, modelledturnedup(hands[seat], view.upcard, seat, view.dealer,
+                                                  biddraw, alonedraw));
     }
 
-    // The seat's second-round bid the classic way; a stuck dealer must name a suit.
+    // A later seat's second-round bid; the model judges no trump not at all,
+    // so under /notrump the classic rules answer. A stuck dealer must name a
+    // suit.
     bool namesuit(int seat, CONTRACT* contract) const {
         int suit = -1;
-        int result = classicothertrump(hands[seat], view.upcard / 6, view.score[seat % 2],
+        int result = bidpass;
+        if (modelled(seat) && view.notrumpallowed == 0) {
+            auto [biddraw, alonedraw] = drawsfor(seat, false);
+            result = withinreach(
+                seat, modelledsecondround(hands[seat], view.upcard / 6, biddraw, alonedraw, &suit));
+        } else {
+            result = classicothertrump(hands[seat], view.upcard / 6, view.score[seat % 2],
                                        view.target, &suit, view.notrumpallowed != 0);
+        }
         if (result == bidpass && view.dealerstuck != 0 && seat == view.dealer) {
             result = bidmake;
             suit = strongestsuit(hands[seat]);

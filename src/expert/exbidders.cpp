@@ -110,3 +110,26 @@ int modelledturnedup(const std::vector<signed char>& hand, signed char upcard, i
     }
     return alonedraw < chances.alone ? 2 : 1;
 }
+
+int modelledsecondround(const std::vector<signed char>& hand, int turnedsuit, double biddraw,
+                        double alonedraw, int* suit) {
+    BIDCHANCES best{-1, 0};
+    for (int trumpsuit = 0; trumpsuit < 4; ++trumpsuit) {
+        if (trumpsuit == turnedsuit) {
+            continue;
+        }
+        double f[features];
+        // The nine of the suit names it trump; no card is turned up.
+        featuresof(hand, static_cast<signed char>(trumpsuit * 6), false, f);
+        f[features - 1] = 0;
+        BIDCHANCES chances{logistic(models[1].bid, f), logistic(models[1].alone, f)};
+        if (chances.bid > best.bid) {
+            best = chances;
+            *suit = trumpsuit;
+        }
+    }
+    if (biddraw >= best.bid) {
+        return 0;
+    }
+    return alonedraw < best.alone ? 2 : 1;
+}

@@ -48,3 +48,21 @@ TEST(ExpertBidders, AnswerAsTheChancesAreDrawn) {
     EXPECT_EQ(modelledturnedup(laydown, upcard, 0, dealer, 0.9999, 0.5), 0);
     EXPECT_EQ(modelledturnedup(weak, upcard, 0, dealer, 0.5, 0.0), 0);
 }
+
+// In the second round the model names the suit the hand is strongest in,
+// never the one turned down, and passes a hand with no more than one small
+// card of any suit it may name.
+TEST(ExpertBidders, NameTheStrongSuitInTheSecondRound) {
+    const int hearts = 0;
+    const int spades = 3;
+    const std::vector<signed char> spadehand = cardsnamed({"JS", "JC", "AS", "KS", "AD"});
+    int suit = -1;
+    EXPECT_EQ(modelledsecondround(spadehand, hearts, 0.5, 0.5, &suit), 2);
+    EXPECT_EQ(suit, spades);
+    suit = -1;
+    EXPECT_NE(modelledsecondround(spadehand, spades, 0.0, 0.5, &suit), 0);
+    EXPECT_NE(suit, spades);
+    EXPECT_EQ(
+        modelledsecondround(cardsnamed({"9C", "10S", "9D", "QH", "KH"}), hearts, 0.5, 0.5, &suit),
+        0);
+}

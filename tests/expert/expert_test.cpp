@@ -185,33 +185,41 @@ TEST_F(ExpertTable, APassIsWorthTheSeatsBestSecondRoundAnswer) {
     EXPECT_GT(gain, 0.01);
 }
 
-// Later seats that bid the expert way answer the turned-up card by the
-// model of the expert's bids, who play alone many a hand the classic rules
-// pass: a first-round pass is worth something else then, while every bid,
-// which ends the bidding, keeps its worth. Without the setting the classic
-// rules answer for every seat.
-TEST_F(ExpertTable, LaterExpertSeatsBidTheTurnedUpCardByTheModel) {
+// Later seats that bid the expert way bid by the model of the expert's
+// bids, who play alone many a hand the classic rules pass: a pass, in
+// either round, is worth something else then, while every bid, which ends
+// the bidding, keeps its worth. Without the setting the classic rules
+// answer for every seat.
+TEST_F(ExpertTable, LaterExpertSeatsBidByTheModel) {
     setcardvalue(0);
     cardturnedup = cardnamed("QH");
     givehand(0, {"JD", "AS", "KH", "10C", "9S"});
-    SEATVIEW view = viewofseat(0);
-    view.settings.leadsamples = 0;
-    const BIDCHOICE classic = expertturnedup(view);
-    std::fill(view.expertbidder, view.expertbidder + 4, true);
-    const BIDCHOICE modelled = expertturnedup(view);
-    view.settings.modelledbidders = false;
-    const BIDCHOICE off = expertturnedup(view);
-    auto worthof = [](const BIDCHOICE& choice, int answer) {
+    auto worthof = [](const BIDCHOICE& choice, int answer, signed char suit) {
         return std::find_if(choice.options.begin(), choice.options.end(),
-                            [&](const BIDWORTH& option) { return option.answer == answer; })
+                            [&](const BIDWORTH& option) {
+                                return option.answer == answer && option.suit == suit;
+                            })
             ->worth;
     };
-    for (int answer : {bidpass, bidmake, bidalone}) {
-        EXPECT_EQ(worthof(off, answer), worthof(classic, answer)) << answer;
+    for (bool firstround : {true, false}) {
+        SEATVIEW view = viewofseat(0);
+        view.settings.leadsamples = 0;
+        auto judge = [&] { return firstround ? expertturnedup(view) : expertothertrump(view); };
+        const BIDCHOICE classic = judge();
+        std::fill(view.expertbidder, view.expertbidder + 4, true);
+        const BIDCHOICE modelled = judge();
+        view.settings.modelledbidders = false;
+        const BIDCHOICE off = judge();
+        for (const BIDWORTH& option : classic.options) {
+            EXPECT_EQ(worthof(off, option.answer, option.suit), option.worth) << firstround;
+            if (option.answer != bidpass) {
+                EXPECT_EQ(worthof(modelled, option.answer, option.suit), option.worth)
+                    << firstround;
+            }
+        }
+        EXPECT_GT(std::abs(worthof(modelled, bidpass, -1) - worthof(classic, bidpass, -1)), 0.01)
+            << firstround;
     }
-    EXPECT_EQ(worthof(modelled, bidmake), worthof(classic, bidmake));
-    EXPECT_EQ(worthof(modelled, bidalone), worthof(classic, bidalone));
-    EXPECT_GT(std::abs(worthof(modelled, bidpass) - worthof(classic, bidpass)), 0.01);
 }
 
 // With /stick the dealer may not pass the second round: the expert names a
