@@ -172,20 +172,22 @@ class BidPlayout {
                                                   biddraw, alonedraw));
     }
 
+    // The model's second-round answer, and the suit it names.
+    int modelledname(int seat, int* suit) const {
+        auto [biddraw, alonedraw] = drawsfor(seat, false);
+        return withinreach(
+            seat, modelledsecondround(hands[seat], view.upcard / 6, biddraw, alonedraw, suit));
+    }
+
     // A later seat's second-round bid; the model judges no trump not at all,
     // so under /notrump the classic rules answer. A stuck dealer must name a
     // suit.
     bool namesuit(int seat, CONTRACT* contract) const {
         int suit = -1;
-        int result = bidpass;
-        if (modelled(seat) && view.notrumpallowed == 0) {
-            auto [biddraw, alonedraw] = drawsfor(seat, false);
-            result = withinreach(
-                seat, modelledsecondround(hands[seat], view.upcard / 6, biddraw, alonedraw, &suit));
-        } else {
-            result = classicothertrump(hands[seat], view.upcard / 6, view.score[seat % 2],
-                                       view.target, &suit, view.notrumpallowed != 0);
-        }
+        int result = modelled(seat) && view.notrumpallowed == 0
+                         ? modelledname(seat, &suit)
+                         : classicothertrump(hands[seat], view.upcard / 6, view.score[seat % 2],
+                                             view.target, &suit, view.notrumpallowed != 0);
         if (result == bidpass && view.dealerstuck != 0 && seat == view.dealer) {
             result = bidmake;
             suit = strongestsuit(hands[seat]);
