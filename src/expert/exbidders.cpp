@@ -20,8 +20,10 @@ struct PLACEMODEL {
 
 // Logistic weights by the bidder's place: the dealer, the first to speak,
 // the dealer's partner, the dealer's right. Fitted by tools/fit-bidders to
-// the first-round bids of the expert seats in 300 game pairs against pimc
-// (euchre_calibrate expert pimc --pairs 300 --seed 100000 --bids FILE).
+// the 6534 first-round answers of the expert seats, as they bid before this
+// model (modelledbidders off), in 300 game pairs against pimc: the answers
+// euchre_calibrate expert pimc --pairs 300 --seed 100000 --bids FILE writes
+// with the setting off.
 constexpr PLACEMODEL models[4] = {
     {{-5.614, 2.613, 1.695, -0.120, -0.005, 0.112, 0.542, -0.034, 0.000},
      {-0.759, 0.324, 0.042, 0.601, 0.478, 0.282, 1.590, 0.370, 0.000}},
