@@ -32,7 +32,7 @@ TEST(ExpertBidders, BidTheStrongHandsAndPassTheWeak) {
 TEST(ExpertBidders, TheTurnedUpCardIsTheDealers) {
     const std::initializer_list<const char*> hand = {"9H", "10H", "AC", "9C", "10S"};
     const double dealers = chancesat(0, hand, "JH").bid;
-    EXPECT_GT(dealers, 0.5);
+    EXPECT_GT(dealers, 0.9);
     EXPECT_LT(chancesat(1, hand, "JH").bid, dealers - 0.3);
     EXPECT_LT(chancesat(3, hand, "JH").bid, dealers - 0.3);
 }
