@@ -1,9 +1,9 @@
 // The expert's bids: every answer open to the seat is played out over
 // sampled deals, the later seats bidding as they play (the expert seats by
 // the model of the expert's bids, exbidders.h, the others by the classic
-// rules), and the answer of best average worth is taken. After a first-round pass the seat
-// itself speaks again in the second round, with the one answer it would
-// choose there over the deals that come back to it.
+// rules), and the answer of best average worth is taken. After a
+// first-round pass the seat itself speaks again in the second round, with
+// the one answer it would choose there over the deals that come back to it.
 #pragma once
 
 #include <vector>

@@ -1,5 +1,6 @@
 #include "expert/exbidders.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "cards/eucard.h"
@@ -45,19 +46,20 @@ std::vector<signed char> judgedcards(const std::vector<signed char>& hand, signe
     }
     cards.push_back(upcard);
     auto trumpsuit = static_cast<signed char>(upcard / 6);
-    int lowest = -1;
-    for (int pass = 0; pass < 2 && lowest < 0; ++pass) {
-        for (std::size_t n = 0; n < cards.size(); ++n) {
-            bool plain = suitunder(cards[n], trumpsuit) != trumpsuit;
-            if ((pass == 1 || plain) &&
-                (lowest < 0 ||
-                 valueundertrump(cards[n], trumpsuit) <
-                     valueundertrump(cards[static_cast<std::size_t>(lowest)], trumpsuit))) {
-                lowest = static_cast<int>(n);
-            }
+    auto lower = [trumpsuit](signed char a, signed char b) {
+        return valueundertrump(a, trumpsuit) < valueundertrump(b, trumpsuit);
+    };
+    auto lowest = cards.end();
+    for (auto card = cards.begin(); card != cards.end(); ++card) {
+        if (suitunder(*card, trumpsuit) != trumpsuit &&
+            (lowest == cards.end() || lower(*card, *lowest))) {
+            lowest = card;
         }
     }
-    cards.erase(cards.begin() + lowest);
+    if (lowest == cards.end()) {
+        lowest = std::min_element(cards.begin(), cards.end(), lower);
+    }
+    cards.erase(lowest);
     return cards;
 }
 
@@ -94,6 +96,18 @@ double logistic(const double* weights, const double* f) {
     return 1.0 / (1.0 + std::exp(-z));
 }
 
+BIDCHANCES chancesof(const PLACEMODEL& model, const double* f) {
+    return {logistic(model.bid, f), logistic(model.alone, f)};
+}
+
+// 0 pass, 1 bid, 2 alone, the two chances drawn against the two numbers.
+int answerof(const BIDCHANCES& chances, double biddraw, double alonedraw) {
+    if (biddraw >= chances.bid) {
+        return 0;
+    }
+    return alonedraw < chances.alone ? 2 : 1;
+}
+
 } // namespace
 
 BIDCHANCES modelledchances(const std::vector<signed char>& hand, signed char upcard, int seat,
@@ -101,16 +115,12 @@ BIDCHANCES modelledchances(const std::vector<signed char>& hand, signed char upc
     int place = (seat - dealer) & 3;
     double f[features];
     featuresof(hand, upcard, place == 0, f);
-    return {logistic(models[place].bid, f), logistic(models[place].alone, f)};
+    return chancesof(models[place], f);
 }
 
 int modelledturnedup(const std::vector<signed char>& hand, signed char upcard, int seat, int dealer,
                      double biddraw, double alonedraw) {
-    BIDCHANCES chances = modelledchances(hand, upcard, seat, dealer);
-    if (biddraw >= chances.bid) {
-        return 0;
-    }
-    return alonedraw < chances.alone ? 2 : 1;
+    return answerof(modelledchances(hand, upcard, seat, dealer), biddraw, alonedraw);
 }
 
 int modelledsecondround(const std::vector<signed char>& hand, int turnedsuit, double biddraw,
@@ -124,14 +134,11 @@ int modelledsecondround(const std::vector<signed char>& hand, int turnedsuit, do
         // The nine of the suit names it trump; no card is turned up.
         featuresof(hand, static_cast<signed char>(trumpsuit * 6), false, f);
         f[features - 1] = 0;
-        BIDCHANCES chances{logistic(models[1].bid, f), logistic(models[1].alone, f)};
+        BIDCHANCES chances = chancesof(models[1], f);
         if (chances.bid > best.bid) {
             best = chances;
             *suit = trumpsuit;
         }
     }
-    if (biddraw >= best.bid) {
-        return 0;
-    }
-    return alonedraw < best.alone ? 2 : 1;
+    return answerof(best, biddraw, alonedraw);
 }
